@@ -258,7 +258,8 @@ private:
     // to 3); a trial leaves the claim and bòn counts alone. W receives the winning cards.
     void tinhThang(ChoNgoi& may, DsBai& H, DsBai& T, TongKeNguoiChoi& tk, Card* card, bool thu,
                    DsBai* W) const;
-    // Closes a claim offered to the human once he answers it with another move.
+    // Closes what stood open on the card on offer once the current seat takes or passes it: a
+    // return discard in place of the drawn card, and a claim offered to the human.
     void dongMoiChiu();
     void ketThucVan();
     bool traCuaDanh(Bai& _bai);

@@ -200,9 +200,12 @@ void PhongChoi::Duoi() {
 }
 
 void PhongChoi::dongMoiChiu() {
-    // The human answered a claim offered on his own drawn card with a take or a pass: the card
-    // is no longer on offer, so neither is the claim. Left open, the flag would end every later
-    // step of the turn sequences and play would stop.
+    // The current seat has answered the card on offer with a take or a pass. A return discard
+    // that stood in for its drawn card is answered too: left set, the flag would stop every
+    // later turn sequence at its first step.
+    isDangTraCua = false;
+    // A claim offered to the human on that card (his own drawn card, or the return discard in
+    // its place) closes with it: the card is no longer on offer, so neither is the claim.
     if (!isDoiChiuU) {
         return;
     }
