@@ -277,7 +277,7 @@ void PhongChoi::tuBoChiu() {
     start(choiTiep());
 }
 
-platform::Sequence PhongChoi::choiTiep() {
+platform::Sequence PhongChoi::choiTiep(bool sauBoUBoc) {
     const int van = soVan_;
     ChoNgoi* cho = nguoiDangDanh;
     if (!cho) {
@@ -305,10 +305,16 @@ platform::Sequence PhongChoi::choiTiep() {
     isDoiChiuU = false;
     isDangTraCua = false;
 
-    // A win let go on the drawn card stopped the draw before its stock test: the last card of
-    // the stock is never drawn, so the round is a draw now.
+    // A win let go on the drawn card stopped the draw before its claim check and its stock
+    // test. A computer seat holding three copies may claim it as after any draw (the human's
+    // own claim of it is the win he has just let go); then the last card of the stock is never
+    // drawn, so the round is a draw now, whatever the claim check found.
+    const bool chiu = sauBoUBoc && baiBoc && kiemTraChiu(false);
     if (baiBoc && bobai_.soBaiConLai() <= 1) {
         start(Hoa());
+        co_return;
+    }
+    if (chiu) {
         co_return;
     }
 
