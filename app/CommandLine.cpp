@@ -86,7 +86,7 @@ struct Flag {
     void (*apply)(Options&, std::string_view);
 };
 
-const std::array<Flag, 12> FLAGS{{
+const std::array<Flag, 13> FLAGS{{
     {"--seed", true, BOTH, [](Options& o, std::string_view v) { o.seed = parseSeed(v); }},
     {"--data-dir", true, BOTH,
      [](Options& o, std::string_view v) { o.dataDir = nonEmpty("--data-dir", "a directory", v); }},
@@ -104,6 +104,13 @@ const std::array<Flag, 12> FLAGS{{
      }},
     {"--after", true, PLAY, [](Options& o, std::string_view v) { o.after = parseSeconds(v); }},
     {"--rounds", true, SIM, [](Options& o, std::string_view v) { o.rounds = parseRounds(v); }},
+    {"--mode", true, SIM,
+     [](Options& o, std::string_view v) {
+         if (v != "play" && v != "monkey") {
+             throw UsageError("--mode wants play or monkey, not " + quoted(v));
+         }
+         o.monkey = v == "monkey";
+     }},
     {"--set", true, SIM,
      [](Options& o, std::string_view v) { o.settings.push_back(parseSetting(v)); }},
     {"--json", false, SIM, [](Options& o, std::string_view) { o.json = true; }},
@@ -189,8 +196,8 @@ std::string CommandLine::usage() {
     return R"(Usage:
   chan [--seed N] [--data-dir DIR] [--log FILE|-] [--headless]
        [--scene NAME] [--screenshot FILE.png] [--after SECONDS]
-  chan sim --rounds N [--seed S] [--set KEY=VALUE]... [--data-dir DIR] [--log FILE|-]
-           [--events FILE] [--json]
+  chan sim --rounds N [--seed S] [--mode play|monkey] [--set KEY=VALUE]...
+           [--data-dir DIR] [--log FILE|-] [--events FILE] [--json]
   chan --help | --version
 
   --seed N           seed every random source, so the run can be repeated exactly
@@ -205,14 +212,18 @@ std::string CommandLine::usage() {
                      draw the screen to FILE.png and exit
   --after SECONDS    game time to run before the screenshot, or before a headless run ends
 
-chan sim plays rounds of the table headless, your seat played by quick play and a seeded
-player on its buttons; it checks the table after every move, prints a summary and exits 1 on
-a stalled round or a broken check:
+chan sim plays rounds of the table headless, your seat played by a seeded player on its
+buttons; it checks the table after every move, prints a summary and exits 1 on a stalled round
+or a broken check:
   --rounds N         rounds to play, 1 or more
   --seed S           the seed of the run (printed in the summary; without it the clock seeds)
+  --mode play|monkey play: quick play moves your seat and a careful player sometimes acts
+                     first (the default); monkey: a random player presses whatever is within
+                     reach, move buttons, cards, menus and panels, quick play off unless set
   --set KEY=VALUE    an option for this run only, 0 or 1; may be repeated. KEY is one of
                      key_dung, key_tieng, key_ga (pots), key_U_4_11 (the 4-11 rule),
-                     key_nang_cao (advanced rules), key_nghi_nhanh (always 1 here)
+                     key_nang_cao (advanced rules), key_nghi_nhanh (quick play: always 1 with
+                     --mode play)
   --data-dir DIR     play on the scores kept in DIR and keep the run's scores there; without
                      it the run starts from zero in memory and your own scores are not touched.
                      The run's options are never written to DIR

@@ -24,6 +24,7 @@ struct Options {
     std::optional<double> after; // seconds of game time
     // Sim.
     int rounds = 0;
+    bool monkey = false; // --mode monkey: the random human in the human seat
     std::vector<std::pair<std::string, std::string>> settings; // --set KEY=VALUE, in order
     bool json = false;
     std::optional<std::filesystem::path> events; // --events FILE: the run's event log

@@ -19,7 +19,7 @@
 namespace chan {
 
 int runSim(const Options& options, std::ostream& out, std::ostream& err) {
-    const SimSettings settings = SimSettings::parse(options.settings);
+    const SimSettings settings = SimSettings::parse(options.settings, options.monkey);
 
     // The debug log only when asked for: a long run would otherwise fill a file nobody reads.
     std::unique_ptr<platform::Log> debugLog;
@@ -55,6 +55,10 @@ int runSim(const Options& options, std::ostream& out, std::ostream& err) {
     SimRunner::Config config;
     config.rounds = options.rounds;
     config.seed = options.seed.value_or(platform::SeedSource::clockSeed());
+    if (options.monkey) {
+        config.mode = SimRunner::Mode::Monkey;
+        config.stallSeconds = SimRunner::MONKEY_STALL_SECONDS;
+    }
     config.failures = &err;
     config.events = options.events ? &events : nullptr;
     SimRunner runner(config, store, log);
