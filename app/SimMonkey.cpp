@@ -34,10 +34,18 @@ std::vector<std::size_t> SimMonkey::choose(const std::vector<Kind>& kinds, bool 
     std::vector<std::size_t> taps;
     // In thousandths, so the rare presses can be rare enough.
     const double roll = rng_.range(0, 100000) / 1000.0;
-    bool moves = false;
-    for (std::size_t i = 0; i < kinds.size() && !moves; ++i) {
-        moves = kinds[i] == Kind::Move && reachable(i);
-    }
+    // Moves are there to make when a move button can be reached, and the fan too unless it is
+    // empty: with a panel over the fan, the player closes the panel first.
+    auto within = [&](Kind kind) {
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            if (kinds[i] == kind && reachable(i)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const bool fan = std::find(kinds.begin(), kinds.end(), Kind::Card) != kinds.end();
+    const bool moves = within(Kind::Move) && (!fan || within(Kind::Card));
     if (roll < PERCENT_BACK) {
         if (backAllowed) {
             taps.push_back(BACK);

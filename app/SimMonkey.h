@@ -54,7 +54,8 @@ public:
     // The taps of one action, in order. kinds[i] is the kind of the i-th target shown;
     // backAllowed: the back key may be pressed now (never a second press while the first one
     // still counts, which would leave the table). An entry BACK is the back key. With no move
-    // button within reach (a panel is open, the round is over) it presses something else.
+    // button or no card of the fan within reach (a panel is open, the round is over) it
+    // presses something else.
     std::vector<std::size_t> choose(const std::vector<Kind>& kinds, bool backAllowed,
                                     const Reachable& reachable);
 

@@ -88,21 +88,30 @@ TEST(SimMonkey, ChoosesOnlyWhatIsWithinReachAndNeverTheBackKeyWhenItWouldLeave) 
     EXPECT_EQ(chosen, (std::set<std::size_t>{0, 3, 4, 5}));
 }
 
-TEST(SimMonkey, WithNoMoveWithinReachItPressesSomethingElse) {
+TEST(SimMonkey, WithNoMoveOrNoFanWithinReachItPressesSomethingElse) {
     using Kind = SimMonkey::Kind;
-    // A panel over the move buttons: only its close button can be reached.
-    const std::vector<Kind> kinds = {Kind::Move, Kind::Move, Kind::Other};
-    const auto reachable = [](std::size_t i) { return i == 2; };
-    SimMonkey monkey(8, true);
-    int pressed = 0;
-    for (int n = 0; n < 200; ++n) {
-        const std::vector<std::size_t> taps = monkey.choose(kinds, true, reachable);
-        for (const std::size_t i : taps) {
-            ASSERT_TRUE(i == 2 || i == SimMonkey::BACK);
+    struct Ca {
+        const char* ten;
+        std::vector<Kind> kinds;
+        std::size_t reach; // the only target within reach besides the close button
+    };
+    // A panel is open; its close button is the last target.
+    const Ca cac[] = {
+        {"over the move buttons", {Kind::Card, Kind::Move, Kind::Move, Kind::Other}, 0},
+        {"over the fan", {Kind::Card, Kind::Card, Kind::Move, Kind::Other}, 2},
+    };
+    for (const Ca& ca : cac) {
+        SCOPED_TRACE(ca.ten);
+        const std::size_t close = ca.kinds.size() - 1;
+        const auto reachable = [&](std::size_t i) { return i == ca.reach || i == close; };
+        SimMonkey monkey(8, true);
+        int closed = 0;
+        for (int n = 0; n < 200; ++n) {
+            const std::vector<std::size_t> taps = monkey.choose(ca.kinds, true, reachable);
+            closed += !taps.empty() && taps.front() == close;
         }
-        pressed += !taps.empty() && taps.front() == 2;
+        EXPECT_GT(closed, 190);
     }
-    EXPECT_GT(pressed, 190);
 }
 
 } // namespace
