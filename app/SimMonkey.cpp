@@ -30,7 +30,7 @@ std::size_t SimMonkey::pick(const std::vector<Kind>& kinds, Kind kind, const Rea
 }
 
 std::vector<std::size_t> SimMonkey::choose(const std::vector<Kind>& kinds, bool backAllowed,
-                                           const Reachable& reachable) {
+                                           bool panelOpen, const Reachable& reachable) {
     std::vector<std::size_t> taps;
     // In thousandths, so the rare presses can be rare enough.
     const double roll = rng_.range(0, 100000) / 1000.0;
@@ -45,7 +45,7 @@ std::vector<std::size_t> SimMonkey::choose(const std::vector<Kind>& kinds, bool 
         return false;
     };
     const bool fan = std::find(kinds.begin(), kinds.end(), Kind::Card) != kinds.end();
-    const bool moves = within(Kind::Move) && (!fan || within(Kind::Card));
+    const bool moves = !panelOpen && within(Kind::Move) && (!fan || within(Kind::Card));
     if (roll < PERCENT_BACK) {
         if (backAllowed) {
             taps.push_back(BACK);

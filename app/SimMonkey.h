@@ -53,11 +53,11 @@ public:
 
     // The taps of one action, in order. kinds[i] is the kind of the i-th target shown;
     // backAllowed: the back key may be pressed now (never a second press while the first one
-    // still counts, which would leave the table). An entry BACK is the back key. With no move
-    // button or no card of the fan within reach (a panel is open, the round is over) it
-    // presses something else.
+    // still counts, which would leave the table). An entry BACK is the back key. With a panel
+    // open over the table (panelOpen), or no move button or no card of the fan within reach, it
+    // presses something else: a player closes the panel before he plays on.
     std::vector<std::size_t> choose(const std::vector<Kind>& kinds, bool backAllowed,
-                                    const Reachable& reachable);
+                                    bool panelOpen, const Reachable& reachable);
 
 private:
     // A random target of the kind within reach, or BACK for none.

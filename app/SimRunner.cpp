@@ -514,7 +514,10 @@ void SimRunner::monkeyAct() {
 
     const int van = table.soVan();
     beforeNewRound_.reset();
-    for (const std::size_t i : monkey_->choose(kinds, backAllowed, reachable)) {
+    const bool panelOpen = table.caiDat().isShown() ||
+                           (table.goDsCuoc && table.goDsCuoc->isShown()) ||
+                           table_->panel().isShown();
+    for (const std::size_t i : monkey_->choose(kinds, backAllowed, panelOpen, reachable)) {
         if (i == SimMonkey::BACK) {
             events_.line(time() + " 0 key back");
             ++summary_.presses["back"];

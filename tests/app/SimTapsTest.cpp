@@ -76,7 +76,7 @@ TEST(SimMonkey, ChoosesOnlyWhatIsWithinReachAndNeverTheBackKeyWhenItWouldLeave) 
     SimMonkey monkey(7, false);
     std::set<std::size_t> chosen;
     for (int n = 0; n < 5000; ++n) {
-        for (const std::size_t i : monkey.choose(kinds, false, reachable)) {
+        for (const std::size_t i : monkey.choose(kinds, false, false, reachable)) {
             ASSERT_NE(i, SimMonkey::BACK);
             ASSERT_TRUE(reachable(i)) << i;
             chosen.insert(i);
@@ -88,27 +88,30 @@ TEST(SimMonkey, ChoosesOnlyWhatIsWithinReachAndNeverTheBackKeyWhenItWouldLeave) 
     EXPECT_EQ(chosen, (std::set<std::size_t>{0, 3, 4, 5}));
 }
 
-TEST(SimMonkey, WithNoMoveOrNoFanWithinReachItPressesSomethingElse) {
+TEST(SimMonkey, WithAPanelOpenOrNothingToMoveWithItPressesSomethingElse) {
     using Kind = SimMonkey::Kind;
+    // Targets: a card, a move button, the panel's close button (the last).
+    const std::vector<Kind> kinds = {Kind::Card, Kind::Move, Kind::Other};
     struct Ca {
         const char* ten;
-        std::vector<Kind> kinds;
-        std::size_t reach; // the only target within reach besides the close button
+        std::set<std::size_t> reach;
+        bool panelOpen;
     };
-    // A panel is open; its close button is the last target.
     const Ca cac[] = {
-        {"over the move buttons", {Kind::Card, Kind::Move, Kind::Move, Kind::Other}, 0},
-        {"over the fan", {Kind::Card, Kind::Card, Kind::Move, Kind::Other}, 2},
+        {"a panel over the move buttons", {0, 2}, false},
+        {"a panel over the fan", {1, 2}, false},
+        // The ends of the fan and the move buttons stick out of it: it is still open.
+        {"a panel over the middle of the fan", {0, 1, 2}, true},
     };
     for (const Ca& ca : cac) {
         SCOPED_TRACE(ca.ten);
-        const std::size_t close = ca.kinds.size() - 1;
-        const auto reachable = [&](std::size_t i) { return i == ca.reach || i == close; };
+        const auto reachable = [&](std::size_t i) { return ca.reach.count(i) > 0; };
         SimMonkey monkey(8, true);
         int closed = 0;
         for (int n = 0; n < 200; ++n) {
-            const std::vector<std::size_t> taps = monkey.choose(ca.kinds, true, reachable);
-            closed += !taps.empty() && taps.front() == close;
+            const std::vector<std::size_t> taps =
+                monkey.choose(kinds, true, ca.panelOpen, reachable);
+            closed += !taps.empty() && taps.front() == 2;
         }
         EXPECT_GT(closed, 190);
     }
