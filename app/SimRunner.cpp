@@ -173,16 +173,22 @@ void SimRunner::startRound(int round) {
         before_ = beforeNewRound_ ? *beforeNewRound_ : capture();
         return;
     }
-    // Whatever the monkey left open goes first, as a player closes it to reach the start.
+    // Whatever the monkey left open goes first, the topmost first, as a player closes panels to
+    // reach the start.
     Game& game = table_->table();
-    if (game.caiDat().isShown()) {
-        press(&game.caiDat().nutDong(), "settings close");
-    }
-    if (game.goDsCuoc && game.goDsCuoc->isShown()) {
-        press(game.boCuc().btDongDsCuoc.get(), "combinations close");
-    }
-    if (panel.isShown()) {
-        press(panel.nen.get(), "round-end panel");
+    const std::array<std::pair<platform::Button*, std::string_view>, 3> closers = {{
+        {panel.nen.get(), "round-end panel"},
+        {&game.caiDat().nutDong(), "settings close"},
+        {game.boCuc().btDongDsCuoc.get(), "combinations close"},
+    }};
+    for (std::size_t n = 0; n < closers.size(); ++n) {
+        const auto open = std::find_if(closers.begin(), closers.end(), [this](const auto& c) {
+            return c.first && SimTaps::tapPoint(table_->scene(), *c.first);
+        });
+        if (open == closers.end()) {
+            break;
+        }
+        press(open->first, open->second);
     }
     before_ = capture();
     const int last = table.soVan();
@@ -762,15 +768,15 @@ bool SimRunner::press(platform::Button* button, std::string_view what) {
         return false;
     }
     platform::Scene& scene = table_->scene();
-    const platform::Vec2 at = button->worldPosition();
-    const platform::Button* top = scene.buttonAt(at);
-    if (top != button) {
+    // Where the button shows, as a player taps it; its centre may lie under something else.
+    if (const std::optional<platform::Vec2> at = SimTaps::tapPoint(scene, *button)) {
+        scene.tap(*at);
+    } else {
+        const platform::Button* top = scene.buttonAt(button->worldPosition());
         violation(currentRound_, "the " + std::string(what) + " button is covered by " +
                                      (top ? top->name() : std::string("nothing")));
         button->click(); // the player would find a way; the run goes on
         scene.collectGarbage();
-    } else {
-        scene.tap(at);
     }
     frameNow(); // the frame that follows a tap
     return true;
