@@ -86,13 +86,14 @@ struct Flag {
     void (*apply)(Options&, std::string_view);
 };
 
-const std::array<Flag, 12> FLAGS{{
+const std::array<Flag, 13> FLAGS{{
     {"--seed", true, BOTH, [](Options& o, std::string_view v) { o.seed = parseSeed(v); }},
     {"--data-dir", true, BOTH,
      [](Options& o, std::string_view v) { o.dataDir = nonEmpty("--data-dir", "a directory", v); }},
     {"--log", true, BOTH,
      [](Options& o, std::string_view v) { o.log = nonEmpty("--log", "a file or -", v); }},
     {"--headless", false, PLAY, [](Options& o, std::string_view) { o.headless = true; }},
+    {"--memory-store", false, PLAY, [](Options& o, std::string_view) { o.memoryStore = true; }},
     {"--scene", true, PLAY,
      [](Options& o, std::string_view v) { o.scene = nonEmpty("--scene", "a screen name", v); }},
     {"--screenshot", true, PLAY,
