@@ -200,6 +200,7 @@ Attempt examine(const fs::path& path, int flags) {
         return failure(db.get(), rc);
     }
     if (check != "ok") {
+        std::replace(check.begin(), check.end(), '\n', ' '); // one line on the terminal
         return {Verdict::NotAStore, "damaged: " + check, nullptr};
     }
     if ((rc = queryInt(db.get(), "PRAGMA user_version", version)) != SQLITE_OK ||
@@ -250,7 +251,18 @@ Attempt examine(const fs::path& path, int flags) {
     }
     std::string why;
     if (blank && (rc = initialise(db.get(), why)) != SQLITE_OK) {
-        return {meansNotAStore(rc) ? Verdict::NotAStore : Verdict::Unusable, why, nullptr};
+        if (emptyFile) {
+            // Only our own failed attempt is in it: leave no half-made store for the next run
+            // to take for a foreign file.
+            db.reset();
+            std::error_code ec;
+            for (std::string_view suffix : {"", "-wal", "-shm"}) {
+                fs::path file = path;
+                file += std::string(suffix);
+                fs::remove(file, ec);
+            }
+        }
+        return {Verdict::Unusable, why, nullptr};
     }
     sqlite3_busy_timeout(db.get(), 0);
     return {Verdict::Usable, mode, std::move(db)};
