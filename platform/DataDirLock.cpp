@@ -12,7 +12,12 @@ namespace platform {
 std::optional<DataDirLock> DataDirLock::acquire(const std::filesystem::path& dir,
                                                 Refusal& refusal) {
     std::filesystem::path path = dir / FILE_NAME;
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0 && (errno == EROFS || errno == EACCES)) {
+        // A lock file left by an earlier run locks as well through a read-only descriptor; the
+        // store then names what a read-only directory really prevents.
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    }
     if (fd < 0) {
         refusal = {false,
                    "cannot make the lock file " + path.string() + ": " + std::strerror(errno)};

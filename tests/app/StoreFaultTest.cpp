@@ -5,6 +5,7 @@
 #include "platform/DataDirLock.h"
 #include "platform/MemoryLog.h"
 #include "platform/SqliteStore.h"
+#include "tests/support/TempDir.h"
 
 #include <fstream>
 #include <gmock/gmock.h>
@@ -23,24 +24,7 @@ using chan::test::runWithFault;
 using testing::HasSubstr;
 using testing::Not;
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "chan-fault-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using chan::test::TempDir;
 
 bool anyNamed(const fs::path& dir, const std::string& part) {
     for (const auto& entry : fs::directory_iterator(dir)) {
@@ -209,6 +193,46 @@ TEST_F(StoreFaults, ATinyFileSystemFailsTheRunAndSaysWhy) {
                  {}, scratch.path());
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_THAT(run.err, HasSubstr("cannot write the event log"));
+}
+
+// A store that cannot even be made the first time: the line names the real error, and no
+// half-made file is left for the next run to take for a foreign one.
+TEST_F(StoreFaults, AFailedFirstCreationNamesItsCauseAndLeavesNothing) {
+    for (const char* fault : {"write,store.sqlite3-wal,1,0,ENOSPC", "sync,store.sqlite3-wal,1,0"}) {
+        SCOPED_TRACE(fault);
+        TempDir caseDir;
+        const ChildResult run = runWithFault({"--headless", "--data-dir", caseDir.path().string()},
+                                             fault, scratch.path());
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_THAT(run.err, HasSubstr("in memory"));
+        EXPECT_THAT(run.err, Not(HasSubstr("cannot rollback")));
+        EXPECT_THAT(run.err, testing::AnyOf(HasSubstr("full"), HasSubstr("I/O error")));
+        EXPECT_FALSE(fs::exists(caseDir.path() / "store.sqlite3"));
+
+        const ChildResult next =
+            runWithFault({"--headless", "--data-dir", caseDir.path().string()}, "", scratch.path());
+        EXPECT_EQ(next.err, "");
+    }
+}
+
+// A directory mounted read-only for the child: the line names the journal files that cannot
+// be made there, not a missing file, and the scores stay as they were.
+TEST_F(StoreFaults, AReadOnlyDirectorySaysTheJournalCannotBeMade) {
+    playSomeRounds();
+    const std::string script = "mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" "
+                               "|| exit 77; shift; exec \"$@\"";
+    const ChildResult run = runChild({"unshare", "-rm", "sh", "-c", script, "sh", data.string(),
+                                      chan::test::gameBinary(), "--headless", "--data-dir",
+                                      data.string(), "--log", "-"},
+                                     {}, scratch.path());
+    if (run.status == 77) {
+        GTEST_SKIP() << "cannot make a private read-only mount here";
+    }
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("journal files cannot be made"));
+    EXPECT_THAT(run.err, HasSubstr("Read-only file system"));
+    EXPECT_THAT(run.err, Not(HasSubstr("No such file")));
+    EXPECT_EQ(storedScores(), scores);
 }
 
 } // namespace
