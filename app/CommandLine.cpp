@@ -241,7 +241,7 @@ Options CommandLine::parse(const std::vector<std::string_view>& args) {
 
 std::string CommandLine::usage() {
     return R"(Usage:
-  chan [--seed N] [--data-dir DIR] [--log FILE|-] [--headless]
+  chan [--seed N] [--data-dir DIR] [--log FILE|-] [--headless] [--memory-store]
        [--scene NAME] [--screenshot FILE.png] [--after SECONDS]
   chan sim --rounds N [--seed S] [--set KEY=VALUE]... [--data-dir DIR] [--log FILE|-]
            [--events FILE] [--json]
@@ -254,10 +254,13 @@ std::string CommandLine::usage() {
   --log FILE|-       write the debug log to FILE, or to standard error with -
                      (default: chan.log in the data directory)
   --headless         run without a window
+  --memory-store     keep options and scores in memory only, for this run: touches no file of
+                     the data directory, so it can run beside a game that uses it
   --scene NAME       open the screen NAME (default MainMenu)
   --screenshot FILE.png
                      draw the screen to FILE.png and exit
   --after SECONDS    game time to run before the screenshot, or before a headless run ends
+                     (0 to 1000000)
 
 chan sim plays rounds of the table headless, your seat played by quick play and a seeded
 player on its buttons; it checks the table after every move, prints a summary and exits 1 on
