@@ -47,33 +47,33 @@ bool sameFile(const fs::path& a, const fs::path& b) {
 std::optional<DataStore> DataStore::open(const fs::path& dir, platform::Log& log, std::ostream& err,
                                          bool memoryOnly, OnTrouble onTrouble) {
     DataStore result;
-    if (memoryOnly) {
-        const std::string line = "store: --memory-store: playing with a store in memory; "
-                                 "options and scores will not be kept after this run";
+    // The run goes on with a store in memory; the line says why.
+    auto inMemory = [&](const std::string& why) {
+        const std::string line = "store: " + why +
+                                 "; playing with a store in memory: options and scores will not "
+                                 "be kept after this run";
         err << line << '\n';
-        log.info(line);
+        log.error(line);
         result.store = std::make_unique<platform::MemoryStore>();
-        return result;
+        return std::move(result);
+    };
+    if (memoryOnly) {
+        return inMemory("--memory-store");
     }
     platform::DataDirLock::Refusal refusal;
     result.lock = platform::DataDirLock::acquire(dir, refusal);
     if (!result.lock) {
         if (refusal.heldElsewhere) {
-            err << "chan: " << refusal.reason
-                << "; close it first, or add --memory-store to play without keeping scores\n";
+            err << "chan: " << refusal.reason << "; close it first, or "
+                << (onTrouble == OnTrouble::Memory ? "add --memory-store" : "leave out --data-dir")
+                << " to play without keeping scores\n";
             log.error(refusal.reason);
             return std::nullopt;
         }
         if (onTrouble == OnTrouble::Fail) {
             throw std::runtime_error(refusal.reason);
         }
-        const std::string line = "store: " + refusal.reason +
-                                 "; playing with a store in memory: options and scores will not "
-                                 "be kept after this run";
-        err << line << '\n';
-        log.error(line);
-        result.store = std::make_unique<platform::MemoryStore>();
-        return result;
+        return inMemory(refusal.reason);
     }
     platform::SqliteStore::Options options;
     options.errors = &err;
