@@ -113,7 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--\xc2\x9b"
                  "31m"},
                 "unknown flag --\\xc2\\x9b31m"},
-        BadCase{{"--a\xe2\x80\xae" "b"}, "unknown flag --a\\xe2\\x80\\xaeb"},
+        BadCase{{"--a\xe2\x80\xae"
+                 "b"},
+                "unknown flag --a\\xe2\\x80\\xaeb"},
         BadCase{{"--\xff\xc3"}, "unknown flag --\\xff\\xc3"},
         BadCase{{"--điểm"}, "unknown flag --điểm"},
         BadCase{{"x\ty\"z"}, "unexpected argument \"x\\x09y\\\"z\""},

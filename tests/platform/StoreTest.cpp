@@ -29,7 +29,6 @@ using chan::test::readBytes;
 using chan::test::TempDir;
 using chan::test::writeBytes;
 
-
 // ---- The contract, run against both stores -------------------------------------------------
 
 struct Kind {
