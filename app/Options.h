@@ -19,6 +19,7 @@ struct Options {
     std::optional<std::string> log; // a file, or "-" for standard error
     // Play: the window front end reads the last three.
     bool headless = false;
+    bool memoryStore = false; // --memory-store: keep nothing, touch no store file
     std::optional<std::string> scene;
     std::optional<std::filesystem::path> screenshot;
     std::optional<double> after; // seconds of game time

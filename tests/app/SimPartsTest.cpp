@@ -94,6 +94,22 @@ TEST(SimStore, HoldsTheRunsOptionsAndPassesEverythingElseThrough) {
     EXPECT_EQ(fresh.writeCount(), 0);
 }
 
+// Only writes the store underneath refused count; a held option never reaches it.
+TEST(SimStore, CountsTheWritesTheStoreUnderneathRefused) {
+    platform::MemoryStore player;
+    SimStore store(player);
+    store.holdOption(HangSo::KEY_NGHI_NHANH, 1);
+    player.failWrites(true);
+    EXPECT_FALSE(store.setInt(HangSo::KEY_DIEM_MAY1, 3));
+    EXPECT_FALSE(store.setText("note", "x"));
+    EXPECT_TRUE(store.setInt(HangSo::KEY_NGHI_NHANH, 1));
+    EXPECT_FALSE(store.setText(HangSo::KEY_NGHI_NHANH, "x")) << "refused here, not below";
+    EXPECT_EQ(store.failedWrites(), 2);
+    player.failWrites(false);
+    EXPECT_TRUE(store.setInt(HangSo::KEY_DIEM_MAY1, 3));
+    EXPECT_EQ(store.failedWrites(), 2);
+}
+
 TEST(SimEventLog, HashesItsLinesWithFnv1a) {
     // Published FNV-1a 64 values.
     EXPECT_EQ(SimEventLog::fnv1a(""), 0xcbf29ce484222325ULL);
