@@ -23,9 +23,9 @@ void collect(const platform::Node& node, std::vector<platform::Button*>& into) {
     }
     for (std::size_t i = 0; i < node.childCount(); ++i) {
         platform::Node* child = node.childAt(i);
-        if (auto* button = dynamic_cast<platform::Button*>(child);
+        if (const platform::Button* button = child->asButton();
             button && button->isShown() && button->isEnabled()) {
-            into.push_back(button);
+            into.push_back(const_cast<platform::Button*>(button)); // a node of the caller's scene
         }
         collect(*child, into);
     }
