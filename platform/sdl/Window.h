@@ -28,7 +28,11 @@ namespace platform::sdl {
 class Window {
 public:
     struct Options {
+        // UTF-8.
         std::string title = "Chắn";
+        // The desktop's id of the program: the window's class (X11) and app id (Wayland), the
+        // name of its desktop entry and icon, so the desktop matches the window to them.
+        std::string appId = "vn.chan.Chan";
         // The window's starting size in screen pixels.
         int width = 1280;
         int height = 720;
@@ -54,6 +58,10 @@ public:
     // window's renderer and writes it as PNG. Throws std::runtime_error naming the file.
     void screenshot(const Scene& scene, const std::filesystem::path& file);
 
+    // The title as the window manager reads it, in UTF-8 (the window's WM_NAME under X11; SDL's
+    // own title elsewhere).
+    std::string titleSeenByDesktop() const;
+
     // Pictures drawn by run() so far.
     std::uint64_t framesDrawn() const { return framesDrawn_; }
     SDL_Window* handle() const { return window_.get(); }
@@ -62,6 +70,7 @@ private:
     void handle(const SDL_Event& event, ScreenDirector& screens, Scene* scene);
     void fitLogicalSize(const Scene* scene);
     void draw(const Scene* scene);
+    void setIdentity(const Options& options);
 
     platform::Log& log_;
     AssetFiles files_;
