@@ -78,6 +78,7 @@ public:
         game_.emplace(services, chung_->dichVu, randomBoBai_, scene_.root());
         scene_.applyAnchors();
         services.screens.setBackHandler([this] { game_->onClickBack(); });
+        services.screens.setCloseHandler([this] { game_->yeuCauThoat(); });
         game_->moBan();
     }
     platform::Scene* scene() override { return &scene_; }

@@ -145,6 +145,12 @@ std::string x11Title(const SDL_SysWMinfo& info) {
 }
 #endif
 
+// The key's name as buttons are bound to it: SDL's name, "Ctrl+" before it while Ctrl is held.
+std::string keyName(SDL_Keycode key, SDL_Keymod mod) {
+    std::string name = SDL_GetKeyName(key);
+    return (mod & KMOD_CTRL) ? "Ctrl+" + name : name;
+}
+
 bool wmInfo(SDL_Window* window, SDL_SysWMinfo& info) {
     SDL_VERSION(&info.version);
     return SDL_GetWindowWMInfo(window, &info) == SDL_TRUE;
@@ -254,7 +260,7 @@ void Window::run(ScreenDirector& screens, Scheduler& scheduler) {
 void Window::handle(const SDL_Event& event, ScreenDirector& screens, Scene* scene) {
     switch (event.type) {
     case SDL_QUIT:
-        screens.quit();
+        screens.pressClose();
         break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -293,10 +299,18 @@ void Window::handle(const SDL_Event& event, ScreenDirector& screens, Scene* scen
             const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
             SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         } else if (scene) {
-            scene->pressKey(SDL_GetKeyName(key));
+            scene->pressKey(keyName(key, static_cast<SDL_Keymod>(event.key.keysym.mod)));
         }
         break;
     }
+    case SDL_MOUSEWHEEL:
+        // A turn of the wheel scrolls as the arrow keys do.
+        if (scene && event.wheel.y != 0) {
+            const bool up =
+                (event.wheel.y > 0) != (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED);
+            scene->pressKey(up ? "Up" : "Down");
+        }
+        break;
     default:
         break;
     }

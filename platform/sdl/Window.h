@@ -18,8 +18,9 @@ namespace platform::sdl {
 // The desktop window: a resizable window showing the current screen's scene, its logical
 // surface (1280 x 720 unless the scene says otherwise) scaled to fit with bars where the shapes
 // differ. Mouse clicks and touches are taps routed to the scene's buttons, keys press the
-// buttons bound to them, Escape (and a phone's back key) is the back key, F11 switches full
-// screen.
+// buttons bound to them (named "Ctrl+N" and the like while Ctrl is held; the mouse wheel
+// presses "Up" and "Down"), Escape (and a phone's back key) is the back key, F11 switches full
+// screen, and closing the window goes to the screen's close handler.
 //
 // The loop sleeps in SDL_WaitEventTimeout until input comes, the next scheduled task is due, or
 // the next frame while something moves (the scene changed within the last moments, or an actor
