@@ -67,6 +67,7 @@ Game::Game(platform::Services& services, DichVuManHinh dichVuManHinh,
                                  BoCucBan::DEPTH_BIEN);
     soBan.setColour(BoCucBan::VANG);
     lblSoBan = soBan;
+    huongDan_ = std::make_unique<HuongDan>(*goc);
     xacNhan_ = std::make_unique<HopXacNhan>(*goc);
     ganPhim();
 
@@ -91,6 +92,7 @@ Game::~Game() {
         }
     }
     xacNhan_.reset();
+    huongDan_.reset();
     caiDat_.reset();
     ketThucVan_.reset();
 }
@@ -107,6 +109,7 @@ void Game::ganNut() {
         {boCuc_.btThoat, &Game::onClickBack},
         {boCuc_.btMoi, &Game::onClickNew},
         {boCuc_.btCaiDat, &Game::onClickCaiDat},
+        {boCuc_.btHuongDan, &Game::onClickHuongDan},
         {boCuc_.btVanMoi, &Game::onClickVanMoi},
         {boCuc_.btXemNoc, &Game::onClickXemNoc},
         {boCuc_.btDongDsCuoc, &Game::onClickAnDsCuoc},
@@ -154,6 +157,10 @@ void Game::onClickBack() {
         xacNhan_->dong();
         return;
     }
+    if (huongDan_->isShown()) {
+        huongDan_->dong();
+        return;
+    }
     if (bThoat && ketThucVan_->chonCuoc.dangXuong()) {
         // Leaving now would lose the win before it is paid. The double press is spent on the
         // question: after a no, back starts over.
@@ -181,6 +188,10 @@ void Game::huyThoat() {
 void Game::roiBan() {
     dichVuManHinh_.quangCao.showInterstitialAd(QC_THOAT);
     screens_.load(SANH_CHO);
+}
+
+void Game::onClickHuongDan() {
+    huongDan_->mo();
 }
 
 bool Game::dangChoiVan() const {

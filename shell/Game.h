@@ -11,6 +11,7 @@
 #include "shell/CaiDat.h"
 #include "shell/DichVuManHinh.h"
 #include "shell/HopXacNhan.h"
+#include "shell/HuongDan.h"
 #include "shell/ThongKe.h"
 #include "table/PhongChoi.h"
 
@@ -128,6 +129,8 @@ public:
     BoCucBan& boCuc() { return boCuc_; }
     CaiDat& caiDat() { return *caiDat_; }
     HopXacNhan& xacNhan() { return *xacNhan_; }
+    HuongDan& huongDan() { return *huongDan_; }
+    void onClickHuongDan();
     ThongKe& thongKe() { return thongKe_; }
     platform::Ref<platform::Label> lblSoBan;
     KetThucVan& ketThucVan() { return *ketThucVan_; }
@@ -153,6 +156,7 @@ private:
     std::unique_ptr<KetThucVan> ketThucVan_;
     std::unique_ptr<CaiDat> caiDat_;
     std::unique_ptr<HopXacNhan> xacNhan_;
+    std::unique_ptr<HuongDan> huongDan_;
     ThongKe thongKe_;
     std::function<std::int64_t()> dongHo_;
     std::uint64_t soBan_ = 0;

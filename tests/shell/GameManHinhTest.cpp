@@ -28,9 +28,9 @@ protected:
     platform::RecordingUrlOpener lienKet;
 };
 
-TEST_F(GameManHinhTest, RegistersTheThreeScreens) {
-    EXPECT_EQ(host.screens().names(),
-              (std::vector<std::string>{"MainMenu", "PhongChoi", "ThuNghiem"}));
+TEST_F(GameManHinhTest, RegistersEveryScreen) {
+    EXPECT_EQ(host.screens().names(), (std::vector<std::string>{"HuongDan", "MainMenu", "PhongChoi",
+                                                                "ThongKe", "ThuNghiem"}));
 }
 
 TEST_F(GameManHinhTest, BackKeyLeavesTheTableThenQuits) {
