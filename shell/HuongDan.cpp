@@ -127,14 +127,13 @@ const std::array<ViDu, CuocSac::SO_CUOC>& viDuCuoc() {
 }
 
 // The keys, with what each does.
-constexpr std::array<const char*, 12> PHIM = {
+constexpr std::array<const char*, 11> PHIM = {
     "F1: hướng dẫn này; Esc: đóng nó",
     "Ctrl+N: ván mới (hỏi lại khi ván đang chơi)",
     "Ctrl+Q: thoát trò chơi (hỏi lại khi ván đang chơi)",
     "F11: toàn màn hình",
     "Esc: quay lại; nhấn hai lần trong 3 giây để rời bàn, rồi thoát",
-    "B: Bốc    A: Ăn    D: Đánh    X: Dưới",
-    "C: Chíu    U: Ù    H: Hủy    Enter: Xướng",
+    "B: Bốc · A: Ăn · D: Đánh · X: Dưới · C: Chíu · U: Ù · H: Hủy · Enter: Xướng",
     "Mũi tên lên, xuống, bánh xe chuột: cuộn từng dòng; Page Up, Page Down: từng trang",
     "Bấm vào một lá bài trên tay để nhấc nó lên, rồi bấm nút nước đi",
     "\"Chơi nhanh\" (trong \"Cài đặt\"): sau 10 giây bàn tự đi thay bạn",
@@ -147,6 +146,13 @@ std::size_t soChu(std::string_view s) {
         s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
+// Captions beside short rows of cards start in one column.
+constexpr std::size_t BAI_COT_CHU = 9;
+
+float xChu(std::size_t soBai) {
+    return LE_TRAI + CACH_BAI * static_cast<float>(std::max(soBai, BAI_COT_CHU)) + 12.0f;
+}
+
 // Room for a caption right of the cards, short of the scroll buttons.
 constexpr float PHAI_CHU = HuongDan::RONG / 2.0f - 140.0f;
 // A generous width of one letter at the text size, so a caption never runs past its room.
@@ -155,22 +161,22 @@ constexpr float RONG_CHU = 11.5f;
 void them(std::vector<HuongDan::Dong>& ra, Kieu kieu, std::string_view chu,
           std::vector<std::string> bai = {}) {
     if (kieu == Kieu::Bai && !chu.empty()) {
-        const float cuoi = LE_TRAI + CACH_BAI * static_cast<float>(bai.size()) + 12.0f +
-                           RONG_CHU * static_cast<float>(soChu(chu));
+        const float cuoi = xChu(bai.size()) + RONG_CHU * static_cast<float>(soChu(chu));
         if (cuoi > PHAI_CHU) {
             // Too long beside the cards: the caption goes on the lines above them.
             them(ra, Kieu::Chu, chu);
+            ra.back().giuVoiSau = true;
             ra.push_back({Kieu::Bai, {}, std::move(bai)});
             return;
         }
     }
     if (kieu == Kieu::Chu) {
         for (std::string& dong : HuongDan::ngatDong(chu, HuongDan::CHU_MOT_DONG)) {
-            ra.push_back({Kieu::Chu, std::move(dong), {}});
+            ra.push_back({Kieu::Chu, std::move(dong), {}, false});
         }
         return;
     }
-    ra.push_back({kieu, std::string(chu), std::move(bai)});
+    ra.push_back({kieu, std::string(chu), std::move(bai), false});
 }
 
 std::string diemCuoc(int id) {
@@ -372,7 +378,9 @@ void HuongDan::veLai() {
     int i = dau_;
     for (; i < soDong(); ++i) {
         const Dong& d = dong_[static_cast<std::size_t>(i)];
-        if (y - d.cao() < DAY_NOI_DUNG) {
+        const float sau =
+            d.giuVoiSau && i + 1 < soDong() ? dong_[static_cast<std::size_t>(i + 1)].cao() : 0.0f;
+        if (y - d.cao() - sau < DAY_NOI_DUNG) {
             break;
         }
         const std::string ten = "dong" + std::to_string(i);
@@ -417,8 +425,8 @@ void HuongDan::veBai(platform::Node& cha, const Dong& dong, float y) {
         x += CACH_BAI;
     }
     if (!dong.chu.empty()) {
-        auto& nhan =
-            BoCucBan::taoNhan(cha, "chuBai", dong.chu, {x + 12.0f, giua}, CO_CHU, DEPTH + 1);
+        auto& nhan = BoCucBan::taoNhan(cha, "chuBai", dong.chu, {xChu(dong.bai.size()), giua},
+                                       CO_CHU, DEPTH + 1);
         nhan.setAlignment(platform::Label::Alignment::Left);
     }
 }

@@ -39,6 +39,8 @@ public:
         Kieu kieu = Kieu::Chu;
         std::string chu;
         std::vector<std::string> bai;
+        // A caption that must stand on the same page as the row of cards after it.
+        bool giuVoiSau = false;
         float cao() const;
     };
     // The whole text, wrapped to CHU_MOT_DONG.
