@@ -14,16 +14,6 @@ namespace chan {
 
 namespace {
 
-// The six options in the settings panel's order, as the statistics keep them.
-constexpr std::pair<std::string_view, int> TUY_CHON[] = {
-    {HangSo::KEY_DUNG, HangSo::MAC_DINH_DUNG},
-    {HangSo::KEY_TIENG, HangSo::MAC_DINH_TIENG},
-    {HangSo::KEY_GA, HangSo::MAC_DINH_GA},
-    {HangSo::KEY_U_4_11, HangSo::MAC_DINH_U_4_11},
-    {HangSo::KEY_NANG_CAO, HangSo::MAC_DINH_NANG_CAO},
-    {HangSo::KEY_NGHI_NHANH, HangSo::MAC_DINH_NGHI_NHANH},
-};
-
 // The desktop's keys of the table, with no button of their own.
 constexpr const char* PHIM[] = {"Ctrl+N", "Ctrl+Q"};
 
@@ -145,6 +135,9 @@ void Game::setUpGame() {
 void Game::onFrame() {
     PhongChoi::onFrame();
     boCuc_.capNhatDiem();
+    if (soVanDaHien_ != soVan()) {
+        hienSoBan();
+    }
     if (choGhi_) {
         ghiVan();
     }
@@ -226,9 +219,20 @@ void Game::yeuCauThoat() {
 
 void Game::datSoBan(std::uint64_t soBan) {
     soBan_ = soBan;
-    if (lblSoBan) {
-        lblSoBan->setText(std::string(CHU_SO_BAN) + std::to_string(soBan));
+    hienSoBan();
+}
+
+void Game::hienSoBan() {
+    soVanDaHien_ = soVan();
+    if (!lblSoBan || soBan_ == 0) {
+        return;
     }
+    // The number deals the table's first round again; a later round says which it is.
+    std::string chu = std::string(CHU_SO_BAN) + std::to_string(soBan_);
+    if (soVan() > 1) {
+        chu += std::string(CHU_VAN_THU) + std::to_string(soVan());
+    }
+    lblSoBan->setText(chu);
 }
 
 // --- Statistics ----------------------------------------------------------------------------------
@@ -257,8 +261,8 @@ void Game::ghiVan() {
                                  std::chrono::system_clock::now().time_since_epoch())
                                  .count();
     van.soBan = soBan_;
-    for (const auto& [key, macDinh] : TUY_CHON) {
-        van.tuyChon += tuyChon(key, macDinh) ? '1' : '0';
+    for (const HangSo::TuyChon& o : HangSo::CAC_TUY_CHON) {
+        van.tuyChon += tuyChon(o.key, o.macDinh) ? '1' : '0';
     }
     const ChoNgoi* thang = ketQuaCho_ ? ketThucVan_->choNgoi : nullptr;
     if (thang) {

@@ -59,6 +59,7 @@ public:
     static constexpr std::string_view CHU_XUONG_TIEP = "Xướng tiếp";
     // The number of the deal, shown on the table.
     static constexpr std::string_view CHU_SO_BAN = "Ván số ";
+    static constexpr std::string_view CHU_VAN_THU = ", ván thứ ";
 
     // When true, the stock could be viewed at any time (a developer switch).
     static constexpr bool isDebug = false;
@@ -147,6 +148,7 @@ private:
     // Keeps the settled round (at the next frame, once every score of it is paid).
     void henGhiVan(std::optional<KetQuaVan> ketQua);
     void ghiVan();
+    void hienSoBan();
 
     platform::Screens& screens_;
     DichVuManHinh dichVuManHinh_;
@@ -164,6 +166,7 @@ private:
     bool choGhi_ = false;
     std::optional<KetQuaVan> ketQuaCho_;
     int vanDaGhi_ = 0;
+    int soVanDaHien_ = -1;
 };
 
 } // namespace chan

@@ -12,8 +12,6 @@ namespace {
 
 constexpr platform::Vec2 KICH_THUOC{680.0f, 250.0f};
 constexpr platform::Vec2 NUT{200.0f, 56.0f};
-// Wide enough to shield the widest window's logical surface.
-constexpr platform::Vec2 CHE{8000.0f, 8000.0f};
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "platform/Label.h"
 #include "platform/Node.h"
 #include "platform/Ref.h"
+#include "platform/Vec2.h"
 
 #include <functional>
 #include <string>
@@ -19,6 +20,8 @@ public:
     static constexpr std::string_view TEN = "HopXacNhan";
     // Over the panels and the round-end panel, under the toast.
     static constexpr int DEPTH = 8000;
+    // A shield wide enough for the widest window's logical surface.
+    static constexpr platform::Vec2 CHE{8000.0f, 8000.0f};
 
     // Builds the box under `cha`, hidden.
     explicit HopXacNhan(platform::Node& cha);

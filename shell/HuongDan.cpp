@@ -59,7 +59,7 @@ const std::vector<Doan>& cacDoan() {
         {Kieu::Chu, "Đầu ván, một lá được lật lên để chọn nhà cái. Nhà cái nhận 20 lá, ba nhà "
                     "kia mỗi nhà 19 lá, 23 lá còn lại úp thành nọc. Lượt đi theo thứ tự Bạn, "
                     "Chánh Tổng, Tri Huyện, Lý Trưởng; nhà cái đánh lá đầu tiên. Số ván hiện ở "
-                    "đầu bàn: ở sảnh, nút \"Chơi lại ván số\" chia lại đúng ván ấy."},
+                    "đầu bàn: ở sảnh, nút \"Chơi lại ván số\" chia lại đúng ván đầu của bàn ấy."},
 
         {Kieu::TieuDe, "Một lượt"},
         {Kieu::Chu, "Đến lượt, bạn có thể ăn lá nhà trên vừa đánh hay vừa dưới: chọn một lá trên "

@@ -2,6 +2,7 @@
 
 #include "platform/Sprite.h"
 #include "shell/BoCucBan.h"
+#include "shell/HopXacNhan.h"
 
 #include <charconv>
 #include <utility>
@@ -14,8 +15,6 @@ constexpr platform::Vec2 KICH_THUOC{520.0f, 560.0f};
 constexpr platform::Vec2 NUT_SO{96.0f, 64.0f};
 constexpr platform::Vec2 NUT{140.0f, 56.0f};
 constexpr std::size_t CHU_SO_TOI_DA = 9;
-// Wide enough to shield the widest window's logical surface.
-constexpr platform::Vec2 CHE{8000.0f, 8000.0f};
 
 } // namespace
 
@@ -23,7 +22,7 @@ NhapSoBan::NhapSoBan(platform::Node& cha, std::function<void(std::uint64_t)> cho
     : choi_(std::move(choi)) {
     auto& hop = cha.addChild<platform::Node>(std::string(TEN));
     goc = hop;
-    hop.addChild<platform::Button>("nenNhapSoBan").setSize(CHE);
+    hop.addChild<platform::Button>("nenNhapSoBan").setSize(HopXacNhan::CHE);
     hop.findChild<platform::Button>("nenNhapSoBan")->setDepth(DEPTH);
     auto& tam = hop.addChild<platform::Sprite>("tam");
     tam.setSpriteName(BoCucBan::SPRITE_PANEL);

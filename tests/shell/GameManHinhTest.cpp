@@ -144,6 +144,14 @@ TEST_F(ChoiLaiVanTest, TheSameNumberDealsTheSameCardsAndAnotherNumberOthers) {
     EXPECT_NE(lan1, khac);
 }
 
+TEST_F(ChoiLaiVanTest, ALaterRoundOfTheTableSaysWhichItIs) {
+    choiLai("4242");
+    canh().pressKey("Ctrl+N");
+    canh().pressKey("Return"); // yes: leave the round in progress for a new one
+    host.runFor(0);
+    EXPECT_EQ(soBan(), "Ván số 4242, ván thứ 2");
+}
+
 TEST_F(ChoiLaiVanTest, AnOrdinaryTableGetsANumberOfItsOwn) {
     host.screens().load("PhongChoi");
     host.runFor(0);
