@@ -8,6 +8,13 @@
 #include <gtest/gtest.h>
 #include <string>
 
+// After gtest: Xlib's macros (None, Bool) would break its headers.
+#include <SDL_syswm.h>
+#ifdef CHAN_TEST_X11
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#endif
+
 namespace {
 
 using platform::sdl::AssetFiles;
@@ -27,14 +34,30 @@ TEST(WindowTitle, ReadsAsUtf8UnderX11) {
     Window::Options options;
     options.software = true;
     std::string title;
+    std::string windowClass;
     {
         Window window(options, AssetFiles::in(dir.path()), log);
         title = window.titleSeenByDesktop();
+#ifdef CHAN_TEST_X11
+        // The class a desktop matches to the entry's StartupWMClass.
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        ASSERT_EQ(SDL_GetWindowWMInfo(window.handle(), &info), SDL_TRUE);
+        XClassHint hint{};
+        if (XGetClassHint(info.info.x11.display, info.info.x11.window, &hint)) {
+            windowClass = hint.res_class ? hint.res_class : "";
+            XFree(hint.res_name);
+            XFree(hint.res_class);
+        }
+#endif
     }
     ::unsetenv("SDL_VIDEODRIVER");
     // "Chắn": ắ is U+1EAF, three bytes in UTF-8.
     EXPECT_EQ(title, "Ch\xE1\xBA\xAF"
                      "n");
+#ifdef CHAN_TEST_X11
+    EXPECT_EQ(windowClass, options.appId);
+#endif
 }
 
 TEST(WindowTitle, AMissingIconIsLoggedAndTheWindowStillOpens) {
