@@ -150,36 +150,46 @@ void BangThongKe::veBieuDo(platform::Node& cha) {
     khung.setSize(RONG_BIEU_DO, CAO_BIEU_DO);
     khung.setDepth(DEPTH + 1);
     const std::vector<int>& diem = tongHop_.diemGanDay;
-    int lon = 1;
-    for (int d : diem) {
-        lon = std::max(lon, std::abs(d));
-    }
     BoCucBan::taoNhan(bieuDo, "tieuDeBieuDo",
                       "Điểm của bạn qua " + std::to_string(diem.size()) + " ván gần đây",
                       {0.0f, CAO_BIEU_DO / 2.0f + 20.0f}, 20, DEPTH + 2);
+    // The scale runs from the lowest score to the highest, zero always inside it, so scores of
+    // one sign fill the whole box.
+    int cao = 0;
+    int thap = 0;
+    for (int d : diem) {
+        cao = std::max(cao, d);
+        thap = std::min(thap, d);
+    }
+    if (cao == thap) {
+        cao = thap + 1;
+    }
     const float nua = CAO_BIEU_DO / 2.0f - 24.0f;
-    BoCucBan::taoNhan(bieuDo, "lon", std::to_string(lon),
-                      {-RONG_BIEU_DO / 2.0f + 24.0f, nua + 10.0f}, 16, DEPTH + 3);
-    BoCucBan::taoNhan(bieuDo, "nho", std::to_string(-lon),
-                      {-RONG_BIEU_DO / 2.0f + 24.0f, -nua - 10.0f}, 16, DEPTH + 3);
+    auto yCua = [&](int d) {
+        return -nua + 2.0f * nua * static_cast<float>(d - thap) / static_cast<float>(cao - thap);
+    };
+    const float trai = -RONG_BIEU_DO / 2.0f + 24.0f;
+    BoCucBan::taoNhan(bieuDo, "cao", std::to_string(cao), {trai, nua + 10.0f}, 16, DEPTH + 3);
+    BoCucBan::taoNhan(bieuDo, "thap", std::to_string(thap), {trai, -nua - 10.0f}, 16, DEPTH + 3);
+    const float y0 = yCua(0);
+    const float rongVung = RONG_BIEU_DO - 60.0f;
     auto& truc = bieuDo.addChild<platform::Sprite>("truc");
     truc.setSpriteName(SPRITE_COT);
-    truc.setSize(RONG_BIEU_DO - 60.0f, 2.0f);
-    truc.setPosition(12.0f, 0.0f);
+    truc.setSize(rongVung, 2.0f);
+    truc.setPosition(12.0f, y0);
     truc.setDepth(DEPTH + 2);
-    const float rongVung = RONG_BIEU_DO - 60.0f;
     const float buoc = rongVung / static_cast<float>(TongHopThongKe::SO_VAN_BIEU_DO);
-    const float trai = -rongVung / 2.0f + 12.0f + buoc / 2.0f;
+    const float dau = -rongVung / 2.0f + 12.0f + buoc / 2.0f;
     for (std::size_t i = 0; i < diem.size(); ++i) {
-        const float cao = nua * static_cast<float>(std::abs(diem[i])) / static_cast<float>(lon);
-        if (cao < 0.5f) {
+        const float y = yCua(diem[i]);
+        const float dai = std::abs(y - y0);
+        if (dai < 0.5f) {
             continue;
         }
         auto& cot = bieuDo.addChild<platform::Sprite>("cot" + std::to_string(i));
         cot.setSpriteName(SPRITE_COT);
-        cot.setSize(std::max(1.0f, buoc - 1.0f), cao);
-        cot.setPosition(trai + buoc * static_cast<float>(i),
-                        diem[i] >= 0 ? cao / 2.0f : -cao / 2.0f);
+        cot.setSize(std::max(1.0f, buoc - 1.0f), dai);
+        cot.setPosition(dau + buoc * static_cast<float>(i), (y + y0) / 2.0f);
         cot.setColour(diem[i] >= 0 ? MAU_DUONG : MAU_AM);
         cot.setDepth(DEPTH + 3);
     }
