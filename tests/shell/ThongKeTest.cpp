@@ -1,8 +1,12 @@
 #include "shell/ThongKe.h"
 
+#include "platform/MemoryLog.h"
 #include "platform/MemoryStore.h"
+#include "platform/SqliteStore.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace chan {
 namespace {
@@ -76,6 +80,35 @@ TEST(ThongKe, AnOldStoreReadsAsNoRoundsAndKeepsWhatItHad) {
     ASSERT_TRUE(thongKe.ghi(van(0, 4)));
     EXPECT_EQ(thongKe.tongHop().soVan, 1);
     EXPECT_EQ(store.getInt("key_diem_nguoi_choi", 0), 12);
+}
+
+TEST(ThongKe, AStoreFileFromBeforeTheStatisticsKeepsItsScoresAndGainsThem) {
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::temp_directory_path() / ("chan-thongke-store-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    platform::MemoryLog log;
+    {
+        auto cu = platform::SqliteStore::open(dir, log);
+        cu->setInt("key_diem_nguoi_choi", -7);
+        cu->setInt("key_ga", 0);
+    }
+    {
+        auto store = platform::SqliteStore::open(dir, log);
+        ThongKe thongKe(*store);
+        EXPECT_EQ(thongKe.tongHop().soVan, 0);
+        ASSERT_TRUE(thongKe.ghi(van(2, 3)));
+    }
+    auto store = platform::SqliteStore::open(dir, log);
+    EXPECT_EQ(store->getInt("key_diem_nguoi_choi", 0), -7);
+    EXPECT_EQ(store->getInt("key_ga", 1), 0);
+    const std::vector<VanDaChoi> cacVan = ThongKe(*store).cacVan();
+    ASSERT_EQ(cacVan.size(), 1u);
+    EXPECT_EQ(cacVan[0], van(2, 3));
+    EXPECT_TRUE(log.errors().empty());
+    store.reset();
+    fs::remove_all(dir);
 }
 
 TEST(ThongKe, ResetForgetsTheRoundsSoFarAndADamagedLineIsCountedNotFatal) {
