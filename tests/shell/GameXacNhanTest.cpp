@@ -111,6 +111,16 @@ TEST_F(GameXacNhanTest, BackTwiceDuringTheDeclarationAsksBeforeLeaving) {
     EXPECT_TRUE(daVeSanhCho());
 }
 
+TEST_F(GameXacNhanTest, TheRulesButtonOpensTheRulesAndBackClosesThemWithoutArmingTheExit) {
+    taoBan();
+    bam(game->boCuc().btHuongDan);
+    EXPECT_TRUE(game->huongDan().isShown());
+    game->onClickBack();
+    EXPECT_FALSE(game->huongDan().isShown());
+    EXPECT_FALSE(game->bThoat);
+    EXPECT_EQ(toast(), "");
+}
+
 TEST_F(GameXacNhanTest, TheQuestionShieldsTheTableUnderIt) {
     taoBan();
     scene.pressKey("Ctrl+Q");
