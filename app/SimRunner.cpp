@@ -175,20 +175,15 @@ void SimRunner::startRound(int round) {
     }
     // Whatever the monkey left open goes first, the topmost first, as a player closes panels to
     // reach the start.
-    Game& game = table_->table();
-    const std::array<std::pair<platform::Button*, std::string_view>, 3> closers = {{
-        {panel.nen.get(), "round-end panel"},
-        {&game.caiDat().nutDong(), "settings close"},
-        {game.boCuc().btDongDsCuoc.get(), "combinations close"},
-    }};
-    for (std::size_t n = 0; n < closers.size(); ++n) {
-        const auto open = std::find_if(closers.begin(), closers.end(), [this](const auto& c) {
-            return c.first && SimTaps::tapPoint(table_->scene(), *c.first);
+    const std::vector<Panel> all = panels();
+    for (std::size_t n = 0; n < all.size(); ++n) {
+        const auto open = std::find_if(all.begin(), all.end(), [this](const Panel& p) {
+            return p.close && SimTaps::tapPoint(table_->scene(), *p.close);
         });
-        if (open == closers.end()) {
+        if (open == all.end()) {
             break;
         }
-        press(open->first, open->second);
+        press(open->close, open->name);
     }
     before_ = capture();
     const int last = table.soVan();
@@ -520,9 +515,9 @@ void SimRunner::monkeyAct() {
 
     const int van = table.soVan();
     beforeNewRound_.reset();
-    const bool panelOpen = table.caiDat().isShown() ||
-                           (table.goDsCuoc && table.goDsCuoc->isShown()) ||
-                           table_->panel().isShown();
+    const std::vector<Panel> all = panels();
+    const bool panelOpen = std::any_of(all.begin(), all.end(),
+                                       [](const Panel& p) { return p.node && p.node->isShown(); });
     for (const std::size_t i : monkey_->choose(kinds, backAllowed, panelOpen, reachable)) {
         if (i == SimMonkey::BACK) {
             events_.line(time() + " 0 key back");
@@ -569,12 +564,21 @@ void SimRunner::monkeyBetweenRounds() {
     }
 }
 
-bool SimRunner::insidePanel(const platform::Node& node) const {
+std::vector<SimRunner::Panel> SimRunner::panels() const {
     Game& table = table_->table();
-    const std::array<const platform::Node*, 3> panels = {
-        &table.caiDat().goc(), table.goDsCuoc.get(), table_->panel().goc.get()};
+    return {
+        {table.xacNhan().goc.get(), table.xacNhan().btKhong.get(), "question no"},
+        {table.huongDan().goc.get(), table.huongDan().btDong.get(), "rules close"},
+        {table_->panel().goc.get(), table_->panel().nen.get(), "round-end panel"},
+        {&table.caiDat().goc(), &table.caiDat().nutDong(), "settings close"},
+        {table.goDsCuoc.get(), table.boCuc().btDongDsCuoc.get(), "combinations close"},
+    };
+}
+
+bool SimRunner::insidePanel(const platform::Node& node) const {
+    const std::vector<Panel> all = panels();
     for (const platform::Node* at = &node; at; at = at->parent()) {
-        if (std::find(panels.begin(), panels.end(), at) != panels.end()) {
+        if (std::any_of(all.begin(), all.end(), [at](const Panel& p) { return p.node == at; })) {
             return true;
         }
     }

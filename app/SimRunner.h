@@ -18,6 +18,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 class Button;
@@ -132,6 +133,14 @@ private:
     void monkeyBetweenRounds();
     // A move button shown but out of reach: counted; a violation unless a panel covers it.
     void coveredMoveButton(const platform::Button& button, std::string_view name);
+    // The panels that can open over the table, each with the button that closes it, topmost
+    // first (the order a player closes them in).
+    struct Panel {
+        const platform::Node* node;
+        platform::Button* close;
+        std::string_view name;
+    };
+    std::vector<Panel> panels() const;
     bool insidePanel(const platform::Node& node) const;
     // What the player's decision rests on: the buttons shown, the card on offer, the hand.
     std::string sight() const;

@@ -8,14 +8,13 @@
 namespace chan {
 
 const std::array<SimSettings::Option, 6>& SimSettings::options() {
-    static constexpr std::array<Option, 6> OPTIONS = {{
-        {HangSo::KEY_DUNG, HangSo::MAC_DINH_DUNG},
-        {HangSo::KEY_TIENG, HangSo::MAC_DINH_TIENG},
-        {HangSo::KEY_GA, HangSo::MAC_DINH_GA},
-        {HangSo::KEY_U_4_11, HangSo::MAC_DINH_U_4_11},
-        {HangSo::KEY_NANG_CAO, HangSo::MAC_DINH_NANG_CAO},
-        {HangSo::KEY_NGHI_NHANH, HangSo::MAC_DINH_NGHI_NHANH},
-    }};
+    static constexpr std::array<Option, 6> OPTIONS = [] {
+        std::array<Option, 6> options{};
+        for (std::size_t i = 0; i < options.size(); ++i) {
+            options[i] = {HangSo::CAC_TUY_CHON[i].key, HangSo::CAC_TUY_CHON[i].macDinh};
+        }
+        return options;
+    }();
     return OPTIONS;
 }
 

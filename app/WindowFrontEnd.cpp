@@ -2,6 +2,8 @@
 
 #ifdef CHAN_WITH_SDL
 #include "app/AppScreens.h"
+#include "platform/AssetDir.h"
+#include "platform/DataDir.h"
 #include "platform/SilentSound.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/sdl/AssetFiles.h"
@@ -22,12 +24,10 @@ namespace chan {
 #ifdef CHAN_WITH_SDL
 namespace {
 
-// The assets of the source tree, unless CHAN_ASSET_DIR points elsewhere (an installed copy).
+// $CHAN_ASSET_DIR, else the installed copy beside the binary, else the source tree.
 std::filesystem::path assetDir() {
-    if (const char* dir = std::getenv("CHAN_ASSET_DIR"); dir && *dir) {
-        return dir;
-    }
-    return CHAN_ASSET_DIR;
+    return platform::AssetDir::choose(platform::DataDir::processEnvironment("CHAN_ASSET_DIR"),
+                                      platform::AssetDir::runningProgram(), CHAN_ASSET_DIR);
 }
 
 platform::HeadlessHost::Options hostOptions(const RunContext& context, platform::Sound& sound) {
@@ -103,13 +103,15 @@ int screenshot(const RunContext& context, const platform::sdl::AssetFiles& files
 
 std::optional<int> runWindow(const RunContext& context) {
 #ifdef CHAN_WITH_SDL
-    const platform::sdl::AssetFiles files = platform::sdl::AssetFiles::in(assetDir());
+    const std::filesystem::path assets = assetDir();
+    context.log.info("assets in " + assets.string());
+    const platform::sdl::AssetFiles files = platform::sdl::AssetFiles::in(assets);
     if (context.options.screenshot) {
         return screenshot(context, files);
     }
     try {
         platform::sdl::Window window({}, files, context.log);
-        platform::sdl::MixerSound sound(assetDir() / "sounds", context.log);
+        platform::sdl::MixerSound sound(assets / "sounds", context.log);
         platform::HeadlessHost host(hostOptions(context, sound));
         addScreens(host.screens(), host.services());
         if (!loadScreen(context, host.screens())) {

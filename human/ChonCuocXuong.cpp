@@ -213,7 +213,7 @@ void ChonCuocXuong::reStart(ChoNgoi* may) {
 
 void ChonCuocXuong::ketThuc(const KetQuaVan& ketQua) {
     dangXuong_ = false;
-    ktVan.hienKetQuaXuong(ketQua.text);
+    ktVan.hienKetQuaXuong(ketQua);
 }
 
 void ChonCuocXuong::hienCuocXuong() {
@@ -269,7 +269,7 @@ void ChonCuocXuong::onClickXUONG() {
     nguoichoi.Diem(KetQuaVan::cong(nguoichoi.Diem(), ketQua.diem));
     baoBangXepHang(ketQua.diem);
     phong.phatAm(ketQua.diem >= 1 ? AUDIO_DUNG : AUDIO_SAI);
-    ktVan.hienKetQuaXuong(ketQua.text);
+    ktVan.hienKetQuaXuong(ketQua);
 }
 
 void ChonCuocXuong::baoBangXepHang(int thayDoi) {

@@ -212,6 +212,9 @@ void KetThucVan::hienKetThucVan(ChoNgoi& _choNgoi, const DsBai& _listU, ChoNgoi&
         _choNgoi.Diem(KetQuaVan::cong(_choNgoi.Diem(), ketQua.diem));
         haBai.addCuocXuong(ketQua.text);
         hienBanner();
+        if (khiXongVan) {
+            khiXongVan(ketQua);
+        }
         return;
     }
     hienVung(true, true, false);
@@ -234,6 +237,13 @@ void KetThucVan::hienKetQuaXuong(const std::string& strCuoc) {
     haBai.addBoBai(choNgoi->lBaiTrenTay, choNgoi->lBaiAn, listU);
     haBai.addCuocXuong(strCuoc);
     hienBanner();
+}
+
+void KetThucVan::hienKetQuaXuong(const KetQuaVan& ketQua) {
+    hienKetQuaXuong(ketQua.text);
+    if (choNgoi && khiXongVan) {
+        khiXongVan(ketQua);
+    }
 }
 
 void KetThucVan::HienNoc(const DsBai& _listBaiTrenTay) {

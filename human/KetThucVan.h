@@ -3,6 +3,7 @@
 #include "cards/Card.h"
 #include "human/ChonCuocXuong.h"
 #include "human/HaBai.h"
+#include "human/KetQuaVan.h"
 #include "platform/Adverts.h"
 #include "platform/Anchor.h"
 #include "platform/Button.h"
@@ -17,6 +18,7 @@
 #include "views/DanhSachQuat.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -73,6 +75,12 @@ public:
     // --- What the declaration calls -------------------------------------------------------
     // Lays out the shown winner's hand with the result line.
     void hienKetQuaXuong(const std::string& strCuoc);
+    // The same with the judged result, which khiXongVan then hears of.
+    void hienKetQuaXuong(const KetQuaVan& ketQua);
+
+    // Called once a won round is settled (the winner paid): at once for a computer's win,
+    // after the declaration for the human's.
+    std::function<void(const KetQuaVan& ketQua)> khiXongVan;
 
     // Shows the panel and fills the card area: hand, taken cards and discards (each when
     // given). isSx is not used.

@@ -86,12 +86,26 @@ Button* Scene::buttonForKey(std::string_view key) const {
 }
 
 bool Scene::pressKey(std::string_view key) {
-    Button* button = buttonForKey(key);
-    if (button) {
+    bool taken = false;
+    if (Button* button = buttonForKey(key)) {
         button->click();
+        taken = true;
+    } else if (auto it = shortcuts_.find(key); it != shortcuts_.end()) {
+        // A copy: the handler may replace or remove its own shortcut.
+        const std::function<void()> handler = it->second;
+        handler();
+        taken = true;
     }
     collectGarbage();
-    return button != nullptr;
+    return taken;
+}
+
+void Scene::setShortcut(std::string key, std::function<void()> handler) {
+    if (handler) {
+        shortcuts_.insert_or_assign(std::move(key), std::move(handler));
+    } else {
+        shortcuts_.erase(key);
+    }
 }
 
 void Scene::applyAnchors() {

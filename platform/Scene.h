@@ -5,7 +5,10 @@
 #include "platform/Vec2.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -52,8 +55,14 @@ public:
 
     // The topmost enabled button, shown in the tree, bound to the key; null when none.
     Button* buttonForKey(std::string_view key) const;
-    // Clicks buttonForKey(key), then collects garbage. True when a button took the key.
+    // Clicks buttonForKey(key), or when no button takes the key runs its shortcut, then
+    // collects garbage. True when a button or a shortcut took the key.
     bool pressKey(std::string_view key);
+
+    // A key that acts with no button of its own (Ctrl+Q, F1): a desktop habit that no tap
+    // reaches, so nothing that presses the shown buttons runs it by chance. A button bound to
+    // the same key goes first. Setting a key again replaces its handler; an empty one removes it.
+    void setShortcut(std::string key, std::function<void()> handler);
 
     // Changes whenever something visible in the scene changes; the window redraws only when it
     // differs from the value of the last drawing.
@@ -74,6 +83,7 @@ private:
 
     std::unique_ptr<Node> root_;
     std::vector<std::unique_ptr<Node>> graveyard_;
+    std::map<std::string, std::function<void()>, std::less<>> shortcuts_;
     Vec2 screenSize_{DEFAULT_WIDTH, DEFAULT_HEIGHT};
     std::uint64_t revision_ = 0;
 };

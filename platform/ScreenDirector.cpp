@@ -40,6 +40,10 @@ void ScreenDirector::setBackHandler(std::function<void()> handler) {
     backHandler_ = std::move(handler);
 }
 
+void ScreenDirector::setCloseHandler(std::function<void()> handler) {
+    closeHandler_ = std::move(handler);
+}
+
 bool ScreenDirector::applyPending() {
     if (!pending_) {
         return false;
@@ -61,6 +65,15 @@ void ScreenDirector::pressBack() {
     }
 }
 
+void ScreenDirector::pressClose() {
+    if (!closeHandler_) {
+        quit();
+        return;
+    }
+    const std::function<void()> handler = closeHandler_;
+    handler();
+}
+
 void ScreenDirector::resize(int width, int height) {
     width_ = width;
     height_ = height;
@@ -68,11 +81,13 @@ void ScreenDirector::resize(int width, int height) {
 
 void ScreenDirector::close() {
     backHandler_ = nullptr;
+    closeHandler_ = nullptr;
     // Moved out first: the screen's destructor may ask for things of this director.
     std::unique_ptr<Screen> old = std::move(screen_);
     currentName_.clear();
     old.reset();
     backHandler_ = nullptr; // in case the old screen's destructor set one
+    closeHandler_ = nullptr;
 }
 
 } // namespace platform

@@ -36,6 +36,7 @@ public:
     int width() const override { return width_; }
     int height() const override { return height_; }
     void setBackHandler(std::function<void()> handler) override;
+    void setCloseHandler(std::function<void()> handler) override;
 
     // For the host. Makes the queued change, if any: the back handler is cleared, the shown
     // screen destroyed, then the new one made. True when a screen was changed. An exception
@@ -45,6 +46,8 @@ public:
     Screen* screen() const { return screen_.get(); }
     // The back key went down: runs the handler, if one is set.
     void pressBack();
+    // The player asked to close the program: runs the close handler, or quits without one.
+    void pressClose();
     void resize(int width, int height);
     // Destroys the shown screen now (the host's shutdown, before the services go).
     void close();
@@ -58,6 +61,7 @@ private:
     std::string currentName_;
     std::unique_ptr<Screen> screen_;
     std::function<void()> backHandler_;
+    std::function<void()> closeHandler_;
     bool quitRequested_ = false;
 };
 

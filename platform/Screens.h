@@ -30,6 +30,11 @@ public:
     // setting one replaces the last, and a screen change clears it, so a destroyed screen's
     // handler never runs.
     virtual void setBackHandler(std::function<void()> handler) = 0;
+
+    // Runs handler when the player asks to close the program (the window's close button, a
+    // desktop's quit), instead of quitting at once: a screen can ask before a round in progress
+    // is lost. Without one, closing quits. Cleared by a screen change, like the back handler.
+    virtual void setCloseHandler(std::function<void()> handler) = 0;
 };
 
 } // namespace platform

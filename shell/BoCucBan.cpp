@@ -254,6 +254,14 @@ void BoCucBan::datMenu(platform::Node& goc) {
     trai.setPosition(xTrai, y);
     btThoat = taoNut(trai, "btThoat", CHU_THOAT, {}, NUT_MENU);
     btMoi = taoNut(trai, "btMoi", CHU_VAN_MOI, {0.0f, -NUT_MENU.y - 10.0f}, NUT_MENU);
+    // Beside the exit, clear of the left seat's plate below the menu.
+    constexpr Vec2 NUT_HUONG_DAN{140.0f, NUT_MENU.y};
+    btHuongDan = taoNut(trai, "btHuongDan", CHU_HUONG_DAN,
+                        {(NUT_MENU.x + NUT_HUONG_DAN.x) / 2.0f + 10.0f, 0.0f}, NUT_HUONG_DAN);
+    btHuongDan->setKey("F1");
+    if (auto* chu = btHuongDan->findChild<platform::Label>("chu")) {
+        chu->setFontSize(CO_CHU_NUT - 4);
+    }
 
     auto& phai = goc.addChild<platform::Anchor>("menuPhai");
     phai.setSize(NUT_MENU);

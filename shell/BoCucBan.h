@@ -63,6 +63,7 @@ public:
     // Texts of the buttons the layout adds.
     static constexpr std::string_view CHU_THOAT = "Thoát";
     static constexpr std::string_view CHU_CAI_DAT = "Cài đặt";
+    static constexpr std::string_view CHU_HUONG_DAN = "Hướng dẫn";
     static constexpr std::string_view CHU_VAN_MOI = "Ván mới";
     static constexpr std::string_view CHU_XEM_NOC = "Xem nọc";
     static constexpr std::string_view CHU_DONG = "Đóng";
@@ -96,12 +97,13 @@ public:
     // Gives a button of the table the layout's look and text size.
     static void trangTriNut(platform::Button& nut, platform::Vec2 kichThuoc = NUT);
 
-    platform::Ref<platform::Sprite> nen;      // the felt
-    platform::Ref<platform::Node> goGa;       // the pot display
-    platform::Ref<platform::Sprite> noc;      // the stock pile
-    platform::Ref<platform::Button> btThoat;  // back
-    platform::Ref<platform::Button> btMoi;    // a new round, in the human's turn
-    platform::Ref<platform::Button> btCaiDat; // settings
+    platform::Ref<platform::Sprite> nen;        // the felt
+    platform::Ref<platform::Node> goGa;         // the pot display
+    platform::Ref<platform::Sprite> noc;        // the stock pile
+    platform::Ref<platform::Button> btThoat;    // back
+    platform::Ref<platform::Button> btMoi;      // a new round, in the human's turn
+    platform::Ref<platform::Button> btCaiDat;   // settings
+    platform::Ref<platform::Button> btHuongDan; // the rules (F1)
     // The start buttons, in the table's group cacNutBatDauGame.
     platform::Ref<platform::Button> btVanMoi;
     platform::Ref<platform::Button> btXemNoc;

@@ -2,13 +2,20 @@
 
 #include "computer/May.h"
 #include "human/NguoiChoi.h"
+#include "platform/Scene.h"
 #include "shell/LienKet.h"
 #include "shell/SanhCho.h"
 #include "widgets/HangSo.h"
 
+#include <chrono>
+#include <utility>
+
 namespace chan {
 
 namespace {
+
+// The desktop's keys of the table, with no button of their own.
+constexpr const char* PHIM[] = {"Ctrl+N", "Ctrl+Q"};
 
 DichVuBan dichVuBan(platform::Services& s, platform::RandomSource& randomBoBai) {
     return DichVuBan{s.scheduler, s.store, s.random, randomBoBai, s.log, s.sound, s.vibration};
@@ -26,7 +33,8 @@ std::unique_ptr<ChoNgoi> taoChoNgoi(PhongChoi& ban, platform::Node& cho, int viT
 Game::Game(platform::Services& services, DichVuManHinh dichVuManHinh,
            platform::RandomSource& randomBoBai, platform::Node& cha)
     : PhongChoi(dichVuBan(services, randomBoBai), cha, &taoChoNgoi), screens_(services.screens),
-      dichVuManHinh_(dichVuManHinh), boCuc_(*this), henGio_(services.scheduler) {
+      dichVuManHinh_(dichVuManHinh), boCuc_(*this), henGio_(services.scheduler),
+      thongKe_(services.store) {
     // The round-end panel goes over the table's pieces; it must go before the table does.
     ketThucVan_ =
         std::make_unique<KetThucVan>(*this, KetThucVan::tao(*goc, services.log),
@@ -44,6 +52,14 @@ Game::Game(platform::Services& services, DichVuManHinh dichVuManHinh,
     boCuc_.datCaiDat(*caiDat_);
     apDungManHinh(screens_.width(), screens_.height());
     ganNut();
+    ketThucVan_->khiXongVan = [this](const KetQuaVan& ketQua) { henGhiVan(ketQua); };
+    auto& soBan = boCuc_.taoNhan(*goc, "lblSoBan", "", {0.0f, BoCucBan::CAO / 2.0f - 22.0f}, 18,
+                                 BoCucBan::DEPTH_BIEN);
+    soBan.setColour(BoCucBan::VANG);
+    lblSoBan = soBan;
+    huongDan_ = std::make_unique<HuongDan>(*goc);
+    xacNhan_ = std::make_unique<HopXacNhan>(*goc);
+    ganPhim();
 
     // The table screen's own opening steps, before the table's first round.
     dem = 0;
@@ -60,6 +76,13 @@ Game::~Game() {
     // The table's sequences may reach the panels below; none may resume while they go.
     stopAllSequences();
     cancelAll();
+    if (platform::Scene* scene = goc ? goc->scene() : nullptr) {
+        for (const char* phim : PHIM) {
+            scene->setShortcut(phim, {});
+        }
+    }
+    xacNhan_.reset();
+    huongDan_.reset();
     caiDat_.reset();
     ketThucVan_.reset();
 }
@@ -76,6 +99,7 @@ void Game::ganNut() {
         {boCuc_.btThoat, &Game::onClickBack},
         {boCuc_.btMoi, &Game::onClickNew},
         {boCuc_.btCaiDat, &Game::onClickCaiDat},
+        {boCuc_.btHuongDan, &Game::onClickHuongDan},
         {boCuc_.btVanMoi, &Game::onClickVanMoi},
         {boCuc_.btXemNoc, &Game::onClickXemNoc},
         {boCuc_.btDongDsCuoc, &Game::onClickAnDsCuoc},
@@ -90,6 +114,15 @@ void Game::ganNut() {
     }
 }
 
+void Game::ganPhim() {
+    platform::Scene* scene = goc ? goc->scene() : nullptr;
+    if (!scene) {
+        return;
+    }
+    scene->setShortcut(PHIM[0], [this] { phimVanMoi(); });
+    scene->setShortcut(PHIM[1], [this] { yeuCauThoat(); });
+}
+
 void Game::setUpGame() {
     if (lblLuat) {
         lblLuat->setText(CaiDat::chuLuat(dichVu.store));
@@ -102,11 +135,32 @@ void Game::setUpGame() {
 void Game::onFrame() {
     PhongChoi::onFrame();
     boCuc_.capNhatDiem();
+    if (soVanDaHien_ != soVan()) {
+        hienSoBan();
+    }
+    if (choGhi_) {
+        ghiVan();
+    }
 }
 
 // --- Leaving -------------------------------------------------------------------------------------
 
 void Game::onClickBack() {
+    if (xacNhan_->isShown()) {
+        xacNhan_->dong();
+        return;
+    }
+    if (huongDan_->isShown()) {
+        huongDan_->dong();
+        return;
+    }
+    if (bThoat && ketThucVan_->chonCuoc.dangXuong()) {
+        // Leaving now would lose the win before it is paid. The double press is spent on the
+        // question: after a no, back starts over.
+        bThoat = false;
+        xacNhan_->hoi(HOI_ROI_BAN, CHU_ROI_BAN, CHU_XUONG_TIEP, [this] { roiBan(); });
+        return;
+    }
     if (bThoat) {
         dichVuManHinh_.quangCao.showInterstitialAd(QC_THOAT);
         screens_.load(SANH_CHO);
@@ -122,6 +176,107 @@ void Game::onClickBack() {
 
 void Game::huyThoat() {
     bThoat = false;
+}
+
+void Game::roiBan() {
+    dichVuManHinh_.quangCao.showInterstitialAd(QC_THOAT);
+    screens_.load(SANH_CHO);
+}
+
+void Game::onClickHuongDan() {
+    huongDan_->mo();
+}
+
+bool Game::dangChoiVan() const {
+    return !daXongVan() || ketThucVan_->chonCuoc.dangXuong();
+}
+
+void Game::phimVanMoi() {
+    if (!dangChoiVan()) {
+        chiaVanMoi();
+        return;
+    }
+    xacNhan_->hoi(HOI_VAN_MOI, CHU_VAN_MOI, CHU_CHOI_TIEP, [this] { chiaVanMoi(); });
+}
+
+void Game::chiaVanMoi() {
+    if (ketThucVan_->isShown()) {
+        ketThucVan_->An();
+    }
+    if (cacNutBatDauGame) {
+        cacNutBatDauGame->hide();
+    }
+    batDauChoi();
+}
+
+void Game::yeuCauThoat() {
+    if (!dangChoiVan() || (xacNhan_->isShown() && xacNhan_->cauHoi() == HOI_THOAT)) {
+        screens_.quit();
+        return;
+    }
+    xacNhan_->hoi(HOI_THOAT, CHU_THOAT_GAME, CHU_CHOI_TIEP, [this] { screens_.quit(); });
+}
+
+void Game::datSoBan(std::uint64_t soBan) {
+    soBan_ = soBan;
+    hienSoBan();
+}
+
+void Game::hienSoBan() {
+    soVanDaHien_ = soVan();
+    if (!lblSoBan || soBan_ == 0) {
+        return;
+    }
+    // The number deals the table's first round again; a later round says which it is.
+    std::string chu = std::string(CHU_SO_BAN) + std::to_string(soBan_);
+    if (soVan() > 1) {
+        chu += std::string(CHU_VAN_THU) + std::to_string(soVan());
+    }
+    lblSoBan->setText(chu);
+}
+
+// --- Statistics ----------------------------------------------------------------------------------
+
+void Game::AnalyticsEvent(std::string_view name, std::string_view sevent) {
+    PhongChoi::AnalyticsEvent(name, sevent);
+    if (name == "Hoa") {
+        henGhiVan(std::nullopt);
+    }
+}
+
+void Game::henGhiVan(std::optional<KetQuaVan> ketQua) {
+    choGhi_ = true;
+    ketQuaCho_ = std::move(ketQua);
+}
+
+void Game::ghiVan() {
+    choGhi_ = false;
+    if (vanDaGhi_ == soVan()) {
+        return; // a second judgement of the same round (a fault after a treo tranh)
+    }
+    vanDaGhi_ = soVan();
+    VanDaChoi van;
+    van.thoiGian = dongHo_ ? dongHo_()
+                           : std::chrono::duration_cast<std::chrono::seconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
+    van.soBan = soBan_;
+    for (const HangSo::TuyChon& o : HangSo::CAC_TUY_CHON) {
+        van.tuyChon += tuyChon(o.key, o.macDinh) ? '1' : '0';
+    }
+    const ChoNgoi* thang = ketQuaCho_ ? ketThucVan_->choNgoi : nullptr;
+    if (thang) {
+        van.nguoiThang = viTri(*thang);
+        van.cuoc = thang->thongKe.sCuoc();
+        van.diem = ketQuaCho_->diem;
+        van.ketQuaXuong = van.nguoiThang == 0 ? ketQuaCho_->ketQua : -1;
+    }
+    for (int i = 0; i < 4; ++i) {
+        van.diemSau[static_cast<std::size_t>(i)] = choNgoi(i).Diem();
+    }
+    if (!thongKe_.ghi(van)) {
+        dichVu.log.error("the statistics could not keep round " + std::to_string(soVan()));
+    }
 }
 
 // --- Rounds --------------------------------------------------------------------------------------

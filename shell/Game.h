@@ -10,9 +10,15 @@
 #include "shell/BoCucBan.h"
 #include "shell/CaiDat.h"
 #include "shell/DichVuManHinh.h"
+#include "shell/HopXacNhan.h"
+#include "shell/HuongDan.h"
+#include "shell/ThongKe.h"
 #include "table/PhongChoi.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +47,19 @@ public:
     // What the interstitial requests say.
     static constexpr std::string_view QC_THOAT = "Thoat";
     static constexpr std::string_view QC_VAN_MOI = "vanmoi";
+
+    // The questions asked before a round in progress is lost, with their answers.
+    static constexpr std::string_view HOI_VAN_MOI = "Ván đang chơi sẽ bị bỏ. Chia ván mới?";
+    static constexpr std::string_view HOI_THOAT = "Ván đang chơi sẽ bị bỏ. Thoát trò chơi?";
+    static constexpr std::string_view HOI_ROI_BAN = "Bạn chưa xướng xong. Rời bàn, bỏ ván này?";
+    static constexpr std::string_view CHU_VAN_MOI = "Ván mới";
+    static constexpr std::string_view CHU_THOAT_GAME = "Thoát";
+    static constexpr std::string_view CHU_ROI_BAN = "Rời bàn";
+    static constexpr std::string_view CHU_CHOI_TIEP = "Chơi tiếp";
+    static constexpr std::string_view CHU_XUONG_TIEP = "Xướng tiếp";
+    // The number of the deal, shown on the table.
+    static constexpr std::string_view CHU_SO_BAN = "Ván số ";
+    static constexpr std::string_view CHU_VAN_THU = ", ván thứ ";
 
     // When true, the stock could be viewed at any time (a developer switch).
     static constexpr bool isDebug = false;
@@ -80,6 +99,21 @@ public:
     void onClickChoNgoi() {}
     void showLeadBoad() {}
 
+    // --- Desktop habits --------------------------------------------------------------------------
+    // A round is in progress: not over, or over but the human's declaration still waits.
+    bool dangChoiVan() const;
+    // Ctrl+N: a new round now, after asking when one is in progress.
+    void phimVanMoi();
+    // Ctrl+Q and closing the window: quits, after asking when a round is in progress; asked a
+    // second time while the question is up, it quits.
+    void yeuCauThoat();
+    // The number of this table's deals (the seed its deck and random sources started from):
+    // shown on the table and kept with every round.
+    void datSoBan(std::uint64_t soBan);
+    std::uint64_t soBan() const { return soBan_; }
+    // The clock the statistics stamp rounds with (seconds since 1970); the system's by default.
+    void datDongHo(std::function<std::int64_t()> dongHo) { dongHo_ = std::move(dongHo); }
+
     // The table's advert requests.
     void Game_HienQuanCao(const std::string& msg);
     void Game_LoadQuanCao();
@@ -95,11 +129,26 @@ public:
 
     BoCucBan& boCuc() { return boCuc_; }
     CaiDat& caiDat() { return *caiDat_; }
+    HopXacNhan& xacNhan() { return *xacNhan_; }
+    HuongDan& huongDan() { return *huongDan_; }
+    void onClickHuongDan();
+    ThongKe& thongKe() { return thongKe_; }
+    platform::Ref<platform::Label> lblSoBan;
     KetThucVan& ketThucVan() { return *ketThucVan_; }
     const DichVuManHinh& dichVuManHinh() const { return dichVuManHinh_; }
 
+    // The draw sequence's hook: a drawn round is kept in the statistics.
+    void AnalyticsEvent(std::string_view name, std::string_view sevent) override;
+
 private:
     void ganNut();
+    void ganPhim();
+    void chiaVanMoi();
+    void roiBan();
+    // Keeps the settled round (at the next frame, once every score of it is paid).
+    void henGhiVan(std::optional<KetQuaVan> ketQua);
+    void ghiVan();
+    void hienSoBan();
 
     platform::Screens& screens_;
     DichVuManHinh dichVuManHinh_;
@@ -108,6 +157,16 @@ private:
     platform::Actor henGio_;
     std::unique_ptr<KetThucVan> ketThucVan_;
     std::unique_ptr<CaiDat> caiDat_;
+    std::unique_ptr<HopXacNhan> xacNhan_;
+    std::unique_ptr<HuongDan> huongDan_;
+    ThongKe thongKe_;
+    std::function<std::int64_t()> dongHo_;
+    std::uint64_t soBan_ = 0;
+    // The round whose settlement waits for the next frame, and the last one kept.
+    bool choGhi_ = false;
+    std::optional<KetQuaVan> ketQuaCho_;
+    int vanDaGhi_ = 0;
+    int soVanDaHien_ = -1;
 };
 
 } // namespace chan

@@ -14,7 +14,8 @@ constexpr int DEPTH_CHU = 10;
 constexpr int DEPTH_THONG_BAO = 100;
 constexpr int CO_CHU_NUT = 34;
 // The toast goes under the buttons, so the exit button stays in sight for its second press.
-constexpr float VI_TRI_THONG_BAO_Y = -270.0f;
+constexpr float VI_TRI_THONG_BAO_Y = -290.0f;
+constexpr float HANG_2 = -125.0f;
 
 void chuLon(platform::Button& nut) {
     if (auto* chu = nut.findChild<platform::Label>("chu")) {
@@ -49,14 +50,26 @@ SanhCho::SanhCho(platform::Services& services, QuangCao& quangCao, platform::Nod
     diem.setDepth(DEPTH_CHU);
     lblDiem = diem;
 
-    btChoi = BoCucBan::taoNut(goc, "btChoi", CHU_CHOI, {0.0f, -40.0f}, {240.0f, 80.0f}, DEPTH_CHU);
+    btChoi = BoCucBan::taoNut(goc, "btChoi", CHU_CHOI, {0.0f, -30.0f}, {240.0f, 80.0f}, DEPTH_CHU);
     btChoi->setKey("Return");
     btChoi->setOnClick([this] { choiTiepClick(); });
     chuLon(*btChoi);
     btThoat =
-        BoCucBan::taoNut(goc, "btThoat", CHU_THOAT, {0.0f, -150.0f}, {200.0f, 64.0f}, DEPTH_CHU);
+        BoCucBan::taoNut(goc, "btThoat", CHU_THOAT, {0.0f, HANG_2}, {200.0f, 64.0f}, DEPTH_CHU);
     btThoat->setOnClick([this] { onClickThoat(); });
     chuLon(*btThoat);
+    btHuongDan = BoCucBan::taoNut(goc, "btHuongDan", CHU_HUONG_DAN, {-260.0f, HANG_2},
+                                  {220.0f, 64.0f}, DEPTH_CHU);
+    btHuongDan->setKey("F1");
+    btHuongDan->setOnClick([this] { onClickHuongDan(); });
+    chuLon(*btHuongDan);
+    btThongKe = BoCucBan::taoNut(goc, "btThongKe", CHU_THONG_KE, {260.0f, HANG_2}, {220.0f, 64.0f},
+                                 DEPTH_CHU);
+    btThongKe->setOnClick([this] { onClickThongKe(); });
+    chuLon(*btThongKe);
+    btChoiLai = BoCucBan::taoNut(goc, "btChoiLai", CHU_CHOI_LAI, {0.0f, -205.0f}, {300.0f, 56.0f},
+                                 DEPTH_CHU);
+    btChoiLai->setOnClick([this] { onClickChoiLai(); });
 
     auto& debug = goc.addChild<platform::Label>("textDebug");
     debug.hide();
@@ -69,9 +82,25 @@ SanhCho::SanhCho(platform::Services& services, QuangCao& quangCao, platform::Nod
     if (thongBao->Nen) {
         thongBao->Nen->setSpriteName("thong-bao");
     }
+    huongDan_ = std::make_unique<HuongDan>(goc);
+    bangThongKe_ = std::make_unique<BangThongKe>(goc, ThongKe(services.store));
+    nhapSoBan_ = std::make_unique<NhapSoBan>(goc, [this](std::uint64_t so) { choiLai(so); });
+    if (platform::Scene* scene = cha.scene()) {
+        // Desktop keys with no button: a new round is the play button; quitting needs no
+        // question here, as nothing is in progress.
+        scene->setShortcut("Ctrl+N", [this] { choiTiepClick(); });
+        scene->setShortcut("Ctrl+Q", [this] { services_.screens.quit(); });
+    }
 }
 
 SanhCho::~SanhCho() {
+    if (platform::Scene* scene = goc_ ? goc_->scene() : nullptr) {
+        scene->setShortcut("Ctrl+N", {});
+        scene->setShortcut("Ctrl+Q", {});
+    }
+    nhapSoBan_.reset();
+    bangThongKe_.reset();
+    huongDan_.reset();
     thongBao.reset();
     if (goc_) {
         goc_->destroy();
@@ -114,6 +143,39 @@ void SanhCho::choiTiepClick() {
 
 void SanhCho::huyChoiLai() {
     bChoiMoi = false;
+}
+
+void SanhCho::onBack() {
+    if (nhapSoBan_->isShown()) {
+        nhapSoBan_->dong();
+    } else if (bangThongKe_->xacNhan().isShown()) {
+        bangThongKe_->xacNhan().dong();
+    } else if (bangThongKe_->isShown()) {
+        bangThongKe_->dong();
+    } else if (huongDan_->isShown()) {
+        huongDan_->dong();
+    } else {
+        onClickThoat();
+    }
+}
+
+void SanhCho::onClickHuongDan() {
+    huongDan_->mo();
+}
+
+void SanhCho::onClickThongKe() {
+    bangThongKe_->mo();
+}
+
+void SanhCho::onClickChoiLai() {
+    nhapSoBan_->mo();
+}
+
+void SanhCho::choiLai(std::uint64_t soBan) {
+    if (khiChoiLai) {
+        khiChoiLai(soBan);
+    }
+    choiTiepClick();
 }
 
 void SanhCho::readXml(std::string_view) {}

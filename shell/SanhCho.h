@@ -7,9 +7,14 @@
 #include "platform/Ref.h"
 #include "platform/Services.h"
 #include "platform/Sprite.h"
+#include "shell/BangThongKe.h"
+#include "shell/HuongDan.h"
+#include "shell/NhapSoBan.h"
 #include "shell/QuangCao.h"
 #include "widgets/ThongBao.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -50,6 +55,9 @@ public:
     static constexpr std::string_view TIEU_DE = "Chắn";
     static constexpr std::string_view CHU_CHOI = "Chơi";
     static constexpr std::string_view CHU_THOAT = "Thoát";
+    static constexpr std::string_view CHU_HUONG_DAN = "Hướng dẫn";
+    static constexpr std::string_view CHU_THONG_KE = "Thống kê";
+    static constexpr std::string_view CHU_CHOI_LAI = "Chơi lại ván số";
 
     // Builds the lobby under `goc`; batDau() opens it.
     SanhCho(platform::Services& services, QuangCao& quangCao, platform::Node& goc);
@@ -65,6 +73,16 @@ public:
     // The play button: hides the banner, then opens the table.
     void choiTiepClick();
     void huyChoiLai();
+    // The back key: closes what is open over the lobby (the rules, the statistics, a question),
+    // else the exit button.
+    void onBack();
+    void onClickHuongDan();
+    void onClickThongKe();
+    void onClickChoiLai();
+    // Opens the table on the deal of that number.
+    void choiLai(std::uint64_t soBan);
+    // Told the number of the deal to open before the table is loaded (the screens keep it).
+    std::function<void(std::uint64_t soBan)> khiChoiLai;
     // The remote advert configuration's reader: it changes no setting.
     static void readXml(std::string_view strXml);
     void loginGoogle() {}
@@ -81,11 +99,21 @@ public:
     platform::Ref<platform::Label> lblDiem;
     platform::Ref<platform::Button> btChoi;
     platform::Ref<platform::Button> btThoat;
+    platform::Ref<platform::Button> btHuongDan;
+    platform::Ref<platform::Button> btThongKe;
+    platform::Ref<platform::Button> btChoiLai;
+
+    HuongDan& huongDan() { return *huongDan_; }
+    BangThongKe& bangThongKe() { return *bangThongKe_; }
+    NhapSoBan& nhapSoBan() { return *nhapSoBan_; }
 
 private:
     platform::Services& services_;
     QuangCao& quangCao_;
     platform::Ref<platform::Node> goc_;
+    std::unique_ptr<HuongDan> huongDan_;
+    std::unique_ptr<BangThongKe> bangThongKe_;
+    std::unique_ptr<NhapSoBan> nhapSoBan_;
 };
 
 } // namespace chan

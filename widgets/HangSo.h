@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace chan {
@@ -32,6 +33,20 @@ public:
     static constexpr int MAC_DINH_U_4_11 = 0;
     static constexpr int MAC_DINH_NANG_CAO = 0;
     static constexpr int MAC_DINH_NGHI_NHANH = 0;
+
+    // The six options with their defaults, in the settings panel's order.
+    struct TuyChon {
+        std::string_view key;
+        int macDinh;
+    };
+    static constexpr std::array<TuyChon, 6> CAC_TUY_CHON = {{
+        {KEY_DUNG, MAC_DINH_DUNG},
+        {KEY_TIENG, MAC_DINH_TIENG},
+        {KEY_GA, MAC_DINH_GA},
+        {KEY_U_4_11, MAC_DINH_U_4_11},
+        {KEY_NANG_CAO, MAC_DINH_NANG_CAO},
+        {KEY_NGHI_NHANH, MAC_DINH_NGHI_NHANH},
+    }};
 
     // The human's thinking time in quick play, in seconds.
     static constexpr int THOI_GIAN_NGHI = 10;

@@ -4,9 +4,15 @@
 #include "platform/sdl/Pacing.h"
 
 #include <SDL_image.h>
+#include <SDL_syswm.h>
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+
+#ifdef CHAN_WITH_X11
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#endif
 
 namespace platform::sdl {
 
@@ -27,6 +33,12 @@ Window::Window(const Options& options, const AssetFiles& files, platform::Log& l
     : log_(log), files_(files) {
     // The click that brings the window to the front is a tap too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The window's class (X11) and app id (Wayland) are read when the video starts; a value
+    // the user set in the environment wins.
+    if (!options.appId.empty()) {
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 0);
+        SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str(), 0);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw sdlError("cannot start SDL video");
     }
@@ -63,6 +75,7 @@ Window::Window(const Options& options, const AssetFiles& files, platform::Log& l
         }
         SDL_SetWindowMinimumSize(window_.get(), 320, 180);
         capDrawingSize();
+        setIdentity(options);
         painter_ = std::make_unique<Painter>(renderer_.get(), files_, log_);
         fitLogicalSize(nullptr);
     } catch (...) {
@@ -96,6 +109,100 @@ void Window::capDrawingSize() {
         // The window system may have resized past the maximum (or a caller did): hold it.
         SDL_SetWindowSize(window_.get(), std::min(windowW, most), std::min(windowH, most));
     }
+}
+
+namespace {
+
+#ifdef CHAN_WITH_X11
+// SDL writes the X11 title (WM_NAME) as a STRING, which the window manager reads as Latin-1, so
+// "Chắn" shows as mojibake in title bars that read it; write it, and its icon name, as UTF-8.
+void setX11Title(const SDL_SysWMinfo& info, const std::string& title) {
+    Display* display = info.info.x11.display;
+    const ::Window window = info.info.x11.window;
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(title.data());
+    const int length = static_cast<int>(title.size());
+    for (const char* name : {"WM_NAME", "WM_ICON_NAME", "_NET_WM_NAME", "_NET_WM_ICON_NAME"}) {
+        XChangeProperty(display, window, XInternAtom(display, name, False), utf8, 8,
+                        PropModeReplace, bytes, length);
+    }
+    XFlush(display);
+}
+
+std::string x11Title(const SDL_SysWMinfo& info) {
+    Display* display = info.info.x11.display;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const int status =
+        XGetWindowProperty(display, info.info.x11.window, XInternAtom(display, "WM_NAME", False), 0,
+                           1024, False, AnyPropertyType, &type, &format, &count, &after, &data);
+    std::string title;
+    if (status == Success && data) {
+        // Only a UTF-8 property reads as UTF-8; anything else is what a window manager would
+        // take for Latin-1, so it is turned into UTF-8 the same way.
+        if (type == XInternAtom(display, "UTF8_STRING", False)) {
+            title.assign(reinterpret_cast<const char*>(data), count);
+        } else {
+            for (unsigned long i = 0; i < count; ++i) {
+                const unsigned char c = data[i];
+                if (c < 0x80) {
+                    title += static_cast<char>(c);
+                } else {
+                    title += static_cast<char>(0xC0 | (c >> 6));
+                    title += static_cast<char>(0x80 | (c & 0x3F));
+                }
+            }
+        }
+    }
+    if (data) {
+        XFree(data);
+    }
+    return title;
+}
+#endif
+
+// The key's name as buttons are bound to it: SDL's name, "Ctrl+" before it while Ctrl is held.
+std::string keyName(SDL_Keycode key, SDL_Keymod mod) {
+    std::string name = SDL_GetKeyName(key);
+    return (mod & KMOD_CTRL) ? "Ctrl+" + name : name;
+}
+
+bool wmInfo(SDL_Window* window, SDL_SysWMinfo& info) {
+    SDL_VERSION(&info.version);
+    return SDL_GetWindowWMInfo(window, &info) == SDL_TRUE;
+}
+
+} // namespace
+
+void Window::setIdentity(const Options& options) {
+    SDL_SetWindowTitle(window_.get(), options.title.c_str());
+    if (!files_.icon.empty()) {
+        SurfaceHandle icon(IMG_Load(files_.icon.string().c_str()));
+        if (icon) {
+            SDL_SetWindowIcon(window_.get(), icon.get());
+        } else {
+            log_.error("no window icon: " + files_.icon.string() + ": " + IMG_GetError());
+        }
+    }
+#ifdef CHAN_WITH_X11
+    SDL_SysWMinfo info;
+    if (wmInfo(window_.get(), info) && info.subsystem == SDL_SYSWM_X11) {
+        setX11Title(info, options.title);
+    }
+#endif
+}
+
+std::string Window::titleSeenByDesktop() const {
+#ifdef CHAN_WITH_X11
+    SDL_SysWMinfo info;
+    if (wmInfo(window_.get(), info) && info.subsystem == SDL_SYSWM_X11) {
+        return x11Title(info);
+    }
+#endif
+    return SDL_GetWindowTitle(window_.get());
 }
 
 void Window::fitLogicalSize(const Scene* scene) {
@@ -172,7 +279,7 @@ void Window::run(ScreenDirector& screens, Scheduler& scheduler) {
 void Window::handle(const SDL_Event& event, ScreenDirector& screens, Scene* scene) {
     switch (event.type) {
     case SDL_QUIT:
-        screens.quit();
+        screens.pressClose();
         break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -212,10 +319,18 @@ void Window::handle(const SDL_Event& event, ScreenDirector& screens, Scene* scen
             const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
             SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         } else if (scene) {
-            scene->pressKey(SDL_GetKeyName(key));
+            scene->pressKey(keyName(key, static_cast<SDL_Keymod>(event.key.keysym.mod)));
         }
         break;
     }
+    case SDL_MOUSEWHEEL:
+        // A turn of the wheel scrolls as the arrow keys do.
+        if (scene && event.wheel.y != 0) {
+            const bool up =
+                (event.wheel.y > 0) != (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED);
+            scene->pressKey(up ? "Up" : "Down");
+        }
+        break;
     default:
         break;
     }

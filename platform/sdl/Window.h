@@ -18,8 +18,9 @@ namespace platform::sdl {
 // The desktop window: a resizable window showing the current screen's scene, its logical
 // surface (1280 x 720 unless the scene says otherwise) scaled to fit with bars where the shapes
 // differ. Mouse clicks and touches are taps routed to the scene's buttons, keys press the
-// buttons bound to them, Escape (and a phone's back key) is the back key, F11 switches full
-// screen.
+// buttons bound to them (named "Ctrl+N" and the like while Ctrl is held; the mouse wheel
+// presses "Up" and "Down"), Escape (and a phone's back key) is the back key, F11 switches full
+// screen, and closing the window goes to the screen's close handler.
 //
 // The loop sleeps in SDL_WaitEventTimeout until input comes, the next scheduled task is due, or
 // the next frame while something moves (the scene changed within the last moments, or an actor
@@ -32,7 +33,11 @@ public:
     static constexpr int MAX_DRAWING_SIZE = 8192;
 
     struct Options {
+        // UTF-8.
         std::string title = "Chắn";
+        // The desktop's id of the program: the window's class (X11) and app id (Wayland), the
+        // name of its desktop entry and icon, so the desktop matches the window to them.
+        std::string appId = "vn.chan.Chan";
         // The window's starting size in screen pixels.
         int width = 1280;
         int height = 720;
@@ -58,6 +63,10 @@ public:
     // window's renderer and writes it as PNG. Throws std::runtime_error naming the file.
     void screenshot(const Scene& scene, const std::filesystem::path& file);
 
+    // The title as the window manager reads it, in UTF-8 (the window's WM_NAME under X11; SDL's
+    // own title elsewhere).
+    std::string titleSeenByDesktop() const;
+
     // Pictures drawn by run() so far.
     std::uint64_t framesDrawn() const { return framesDrawn_; }
     SDL_Window* handle() const { return window_.get(); }
@@ -68,6 +77,7 @@ private:
     // Keeps the window's drawing surface within MAX_DRAWING_SIZE each way.
     void capDrawingSize();
     void draw(const Scene* scene);
+    void setIdentity(const Options& options);
 
     platform::Log& log_;
     AssetFiles files_;

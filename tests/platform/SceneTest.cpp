@@ -179,6 +179,23 @@ TEST_F(TapRouting, KeysPressTheTopmostEnabledShownButtonBoundToThem) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"high", "low"}));
 }
 
+// A shortcut runs only when no shown, enabled button takes its key, and can be removed.
+TEST_F(TapRouting, ShortcutsActWhenNoButtonTakesTheKey) {
+    std::vector<std::string> calls;
+    high.setOnClick([&] { calls.push_back("button"); });
+    high.setKey("F1");
+    scene.setShortcut("F1", [&] { calls.push_back("shortcut F1"); });
+    scene.setShortcut("Ctrl+Q", [&] { calls.push_back("shortcut Ctrl+Q"); });
+    EXPECT_TRUE(scene.pressKey("F1"));
+    panel.hide();
+    EXPECT_TRUE(scene.pressKey("F1"));
+    EXPECT_TRUE(scene.pressKey("Ctrl+Q"));
+    scene.setShortcut("Ctrl+Q", {});
+    EXPECT_FALSE(scene.pressKey("Ctrl+Q"));
+    EXPECT_FALSE(scene.pressKey("Q"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"button", "shortcut F1", "shortcut Ctrl+Q"}));
+}
+
 // Each setter bumps the revision on a real change and leaves it alone on the same value.
 TEST(SceneRevisionTest, ChangesOnlyOnRealChange) {
     struct Case {

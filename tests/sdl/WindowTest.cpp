@@ -259,3 +259,53 @@ TEST_F(WindowTest, NoDisplayIsAClearErrorUnlessADriverWithoutOneWasAskedFor) {
     sdltest::useHeadlessDrivers();
     EXPECT_NO_THROW(open(640, 360)); // the dummy driver, asked for by name
 }
+
+namespace {
+
+void pushKey(SDL_Keycode key, Uint16 mod) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = mod;
+    push(event);
+}
+
+} // namespace
+
+// Ctrl+B is its own key name, not B; closing the window asks the screen, which may refuse, and
+// the wheel scrolls as the arrow keys do.
+TEST_F(WindowTest, CtrlKeysTheWheelAndClosingGoToTheScreen) {
+    auto window = open(640, 360);
+    int closes = 0;
+    showScreen([&](TestScreen& screen, int frame) {
+        if (frame == 1) {
+            screens.setCloseHandler([&] {
+                record.push_back("close");
+                if (++closes == 2) {
+                    screens.quit();
+                }
+            });
+            Button& scroll = screen.scene()->root().addChild<Button>("xuong");
+            scroll.setSize(10.0f, 10.0f);
+            scroll.setKey("Down");
+            scroll.setOnClick([&] { record.push_back("down"); });
+            Button& ctrl = screen.scene()->root().addChild<Button>("ctrlB");
+            ctrl.setPosition(300.0f, 300.0f);
+            ctrl.setSize(10.0f, 10.0f);
+            ctrl.setKey("Ctrl+B");
+            ctrl.setOnClick([&] { record.push_back("ctrl+b"); });
+            pushKey(SDLK_b, KMOD_LCTRL);
+            SDL_Event wheel{};
+            wheel.type = SDL_MOUSEWHEEL;
+            wheel.wheel.y = -1;
+            push(wheel);
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            push(quit);
+            push(quit);
+        }
+    });
+    window->run(screens, scheduler);
+    EXPECT_EQ(record, (std::vector<std::string>{"ctrl+b", "down", "close", "close"}));
+    EXPECT_TRUE(screens.quitRequested());
+}

@@ -125,3 +125,45 @@ TEST_F(SanhChoTest, ShowsTheHumansStoredScore) {
 
 } // namespace
 } // namespace chan::test
+
+namespace chan::test {
+namespace {
+
+// Back closes what is open over the lobby, one thing a press, before it arms the exit.
+TEST_F(SanhChoTest, BackClosesTheOpenPlatesBeforeArmingTheExit) {
+    mo();
+    sanhCho->onClickHuongDan();
+    sanhCho->onClickThongKe();
+    sanhCho->onClickChoiLai();
+    sanhCho->onBack();
+    EXPECT_FALSE(sanhCho->nhapSoBan().isShown());
+    EXPECT_TRUE(sanhCho->bangThongKe().isShown());
+    sanhCho->onBack();
+    EXPECT_FALSE(sanhCho->bangThongKe().isShown());
+    EXPECT_TRUE(sanhCho->huongDan().isShown());
+    sanhCho->onBack();
+    EXPECT_FALSE(sanhCho->huongDan().isShown());
+    EXPECT_FALSE(sanhCho->bThoat);
+    sanhCho->onBack();
+    EXPECT_TRUE(sanhCho->bThoat);
+    EXPECT_EQ(toast(), SanhCho::NHAN_LAI_DE_THOAT);
+}
+
+// Every button the lobby adds is pressable where it is drawn.
+TEST_F(SanhChoTest, TheNewButtonsAreTappable) {
+    mo();
+    for (platform::Button* nut :
+         {sanhCho->btHuongDan.get(), sanhCho->btThongKe.get(), sanhCho->btChoiLai.get()}) {
+        ASSERT_NE(nut, nullptr);
+        EXPECT_EQ(scene.buttonAt(nut->worldPosition()), nut) << nut->name();
+    }
+    scene.tap(sanhCho->btChoiLai->worldPosition());
+    EXPECT_TRUE(sanhCho->nhapSoBan().isShown());
+    scene.pressKey("7");
+    scene.pressKey("Return");
+    host.runFor(0);
+    EXPECT_EQ(host.screens().current(), SanhCho::PHONG_CHOI);
+}
+
+} // namespace
+} // namespace chan::test
