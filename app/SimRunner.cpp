@@ -10,6 +10,7 @@
 #include "platform/Label.h"
 #include "platform/headless/HeadlessHost.h"
 #include "rules/CuocSac.h"
+#include "shell/HopXacNhan.h"
 #include "table/BatBienBan.h"
 #include "table/PhongChoi.h"
 #include "widgets/HangSo.h"
@@ -445,6 +446,9 @@ namespace {
 
 // Option boxes the monkey leaves alone: they change the rules or quick play, which would make
 // the run another combination than the one it reports.
+// Keys of the desktop that no button shows.
+constexpr std::array<const char*, 2> SHORTCUTS = {"Ctrl+N", "Ctrl+Q"};
+
 bool changesTheRun(const platform::Button& button) {
     static constexpr std::array<std::string_view, 4> RULES = {"chbGa", "chb4", "chbNangCao",
                                                               "chbNghiNhanh"};
@@ -482,13 +486,19 @@ void SimRunner::monkeyAct() {
 
     // What the screen shows; whether a tap reaches it is found out when the player looks at it.
     struct Reach {
-        platform::Button* button;
+        platform::Button* button; // null for a key of the keyboard
         std::string name;
     };
     std::vector<Reach> reach;
     std::vector<SimMonkey::Kind> kinds;
+    // Never "yes" to leaving the table: the run would end.
+    const HopXacNhan& question = table.xacNhan();
+    const platform::Button* leave = question.isShown() && (question.cauHoi() == Game::HOI_THOAT ||
+                                                           question.cauHoi() == Game::HOI_ROI_BAN)
+                                        ? question.btCo.get()
+                                        : nullptr;
     for (platform::Button* button : SimTaps::shownButtons(scene.root())) {
-        if (changesTheRun(*button) || (button == exit && !backAllowed)) {
+        if (changesTheRun(*button) || (button == exit && !backAllowed) || button == leave) {
             continue;
         }
         const std::string_view move = moveName(button);
@@ -501,11 +511,16 @@ void SimRunner::monkeyAct() {
                         : button == exit || button == giveUp ? SimMonkey::Kind::Rare
                                                              : SimMonkey::Kind::Other);
     }
+    // The desktop keys that give up the round or ask to quit: each asks first.
+    for (const char* key : SHORTCUTS) {
+        reach.push_back({nullptr, key});
+        kinds.push_back(SimMonkey::Kind::Rare);
+    }
 
     std::vector<signed char> looked(reach.size(), -1);
     auto reachable = [&](std::size_t i) {
         if (looked[i] < 0) {
-            looked[i] = SimTaps::tapPoint(scene, *reach[i].button) ? 1 : 0;
+            looked[i] = !reach[i].button || SimTaps::tapPoint(scene, *reach[i].button) ? 1 : 0;
             if (!looked[i] && kinds[i] == SimMonkey::Kind::Move) {
                 coveredMoveButton(*reach[i].button, reach[i].name);
             }
@@ -526,8 +541,20 @@ void SimRunner::monkeyAct() {
             frameNow();
             continue;
         }
-        // The first tap may have changed what the second can reach.
         const Reach& r = reach[i];
+        if (!r.button) {
+            events_.line(time() + " 0 key " + r.name);
+            ++summary_.presses[r.name];
+            const Before beforeKey = capture();
+            scene.pressKey(r.name);
+            frameNow();
+            if (table.soVan() != van) {
+                beforeNewRound_ = beforeKey;
+                break;
+            }
+            continue;
+        }
+        // The first tap may have changed what the second can reach.
         const std::optional<platform::Vec2> at = SimTaps::tapPoint(scene, *r.button);
         if (!at) {
             continue;
