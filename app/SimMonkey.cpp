@@ -30,7 +30,7 @@ std::size_t SimMonkey::pick(const std::vector<Kind>& kinds, Kind kind, const Rea
 }
 
 std::vector<std::size_t> SimMonkey::choose(const std::vector<Kind>& kinds, bool backAllowed,
-                                           bool panelOpen, const Reachable& reachable) {
+                                           std::size_t close, const Reachable& reachable) {
     std::vector<std::size_t> taps;
     // In thousandths, so the rare presses can be rare enough.
     const double roll = rng_.range(0, 100000) / 1000.0;
@@ -45,6 +45,7 @@ std::vector<std::size_t> SimMonkey::choose(const std::vector<Kind>& kinds, bool 
         return false;
     };
     const bool fan = std::find(kinds.begin(), kinds.end(), Kind::Card) != kinds.end();
+    const bool panelOpen = close != NO_PANEL;
     const bool moves = !panelOpen && within(Kind::Move) && (!fan || within(Kind::Card));
     if (roll < PERCENT_BACK) {
         if (backAllowed) {
@@ -56,6 +57,10 @@ std::vector<std::size_t> SimMonkey::choose(const std::vector<Kind>& kinds, bool 
         if (const std::size_t rare = pick(kinds, Kind::Rare, reachable); rare != BACK) {
             taps.push_back(rare);
         }
+        return taps;
+    }
+    if (panelOpen && rng_.range(0, 100) < PERCENT_CLOSE && reachable(close)) {
+        taps.push_back(close);
         return taps;
     }
     if (roll < PERCENT_BACK + PERCENT_RARE + PERCENT_OTHER || !moves) {

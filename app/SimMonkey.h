@@ -36,6 +36,11 @@ public:
     static constexpr double PERCENT_OTHER = 5.0;
     // Out of 100 moves: a card of the fan is tapped first.
     static constexpr int PERCENT_CARD_FIRST = 75;
+    // Out of 100 actions with a panel open: its close button (else anything else within reach),
+    // so a panel is looked at and closed again, as a player does.
+    static constexpr int PERCENT_CLOSE = 60;
+    // No panel to close.
+    static constexpr std::size_t NO_PANEL = static_cast<std::size_t>(-2);
 
     // Out of reach tries before an action is given up.
     static constexpr int TRIES = 6;
@@ -54,10 +59,11 @@ public:
     // The taps of one action, in order. kinds[i] is the kind of the i-th target shown;
     // backAllowed: the back key may be pressed now (never a second press while the first one
     // still counts, which would leave the table). An entry BACK is the back key. With a panel
-    // open over the table (panelOpen), or no move button or no card of the fan within reach, it
-    // presses something else: a player closes the panel before he plays on.
+    // open over the table (close: the target that closes it, else NO_PANEL), or no move button
+    // or no card of the fan within reach, it presses something else, most often the close: a
+    // player closes the panel before he plays on.
     std::vector<std::size_t> choose(const std::vector<Kind>& kinds, bool backAllowed,
-                                    bool panelOpen, const Reachable& reachable);
+                                    std::size_t close, const Reachable& reachable);
 
 private:
     // A random target of the kind within reach, or BACK for none.

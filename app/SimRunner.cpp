@@ -530,10 +530,17 @@ void SimRunner::monkeyAct() {
 
     const int van = table.soVan();
     beforeNewRound_.reset();
-    const std::vector<Panel> all = panels();
-    const bool panelOpen = std::any_of(all.begin(), all.end(),
-                                       [](const Panel& p) { return p.node && p.node->isShown(); });
-    for (const std::size_t i : monkey_->choose(kinds, backAllowed, panelOpen, reachable)) {
+    // The topmost panel open, by the button that closes it.
+    std::size_t close = SimMonkey::NO_PANEL;
+    for (const Panel& p : panels()) {
+        if (p.node && p.node->isShownInTree()) {
+            for (std::size_t i = 0; i < reach.size() && close == SimMonkey::NO_PANEL; ++i) {
+                close = reach[i].button == p.close ? i : close;
+            }
+            break;
+        }
+    }
+    for (const std::size_t i : monkey_->choose(kinds, backAllowed, close, reachable)) {
         if (i == SimMonkey::BACK) {
             events_.line(time() + " 0 key back");
             ++summary_.presses["back"];
@@ -824,7 +831,24 @@ void SimRunner::violation(int round, const std::string& what) {
 void SimRunner::stall(int round, const std::string& what) {
     ++summary_.stalls;
     events_.line("stall " + std::to_string(round) + " t " + time());
-    printFailure("stall", round, what);
+    printFailure("stall", round, what + "\n" + withinReach());
+}
+
+std::string SimRunner::withinReach() const {
+    // What a player could have tapped: the buttons shown, and for those out of reach what lies
+    // over their centre.
+    const platform::Scene& scene = table_->scene();
+    std::string reachable = "within reach:";
+    std::string out = "shown, out of reach:";
+    for (const platform::Button* button : SimTaps::shownButtons(scene.root())) {
+        if (SimTaps::tapPoint(scene, *button)) {
+            reachable += ' ' + button->name();
+        } else if (button->isShownInTree()) {
+            const platform::Button* top = scene.buttonAt(button->worldPosition());
+            out += ' ' + button->name() + " (under " + (top ? top->name() : "nothing") + ')';
+        }
+    }
+    return reachable + '\n' + out;
 }
 
 void SimRunner::printFailure(std::string_view kind, int round, const std::string& what) {

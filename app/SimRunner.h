@@ -156,6 +156,8 @@ private:
     void violation(int round, const std::string& what);
     void stall(int round, const std::string& what);
     void printFailure(std::string_view kind, int round, const std::string& what);
+    // The buttons a player could tap now and the ones shown but covered, as text.
+    std::string withinReach() const;
     std::string time() const;
 
     Before capture() const;

@@ -8,6 +8,7 @@
 #include "platform/Button.h"
 #include "platform/Scene.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -76,7 +77,7 @@ TEST(SimMonkey, ChoosesOnlyWhatIsWithinReachAndNeverTheBackKeyWhenItWouldLeave) 
     SimMonkey monkey(7, false);
     std::set<std::size_t> chosen;
     for (int n = 0; n < 5000; ++n) {
-        for (const std::size_t i : monkey.choose(kinds, false, false, reachable)) {
+        for (const std::size_t i : monkey.choose(kinds, false, SimMonkey::NO_PANEL, reachable)) {
             ASSERT_NE(i, SimMonkey::BACK);
             ASSERT_TRUE(reachable(i)) << i;
             chosen.insert(i);
@@ -90,30 +91,35 @@ TEST(SimMonkey, ChoosesOnlyWhatIsWithinReachAndNeverTheBackKeyWhenItWouldLeave) 
 
 TEST(SimMonkey, WithAPanelOpenOrNothingToMoveWithItPressesSomethingElse) {
     using Kind = SimMonkey::Kind;
-    // Targets: a card, a move button, the panel's close button (the last).
-    const std::vector<Kind> kinds = {Kind::Card, Kind::Move, Kind::Other};
+    // Targets: a card, a move button, a menu button, the panel's close button.
+    const std::vector<Kind> kinds = {Kind::Card, Kind::Move, Kind::Other, Kind::Other};
     struct Ca {
         const char* ten;
         std::set<std::size_t> reach;
-        bool panelOpen;
+        std::size_t close;
+        int closes; // out of 200 actions, at least
     };
     const Ca cac[] = {
-        {"a panel over the move buttons", {0, 2}, false},
-        {"a panel over the fan", {1, 2}, false},
-        // The ends of the fan and the move buttons stick out of it: it is still open.
-        {"a panel over the middle of the fan", {0, 1, 2}, true},
+        // A panel nobody named, over the move buttons or over the fan: something else each time.
+        {"over the move buttons", {0, 2, 3}, SimMonkey::NO_PANEL, 60},
+        {"over the fan", {1, 2, 3}, SimMonkey::NO_PANEL, 60},
+        // An open panel: mostly its close button, although the ends of the fan and the move
+        // buttons stick out of it.
+        {"an open panel", {0, 1, 2, 3}, 3, 130},
     };
     for (const Ca& ca : cac) {
         SCOPED_TRACE(ca.ten);
         const auto reachable = [&](std::size_t i) { return ca.reach.count(i) > 0; };
         SimMonkey monkey(8, true);
         int closed = 0;
+        int moved = 0;
         for (int n = 0; n < 200; ++n) {
-            const std::vector<std::size_t> taps =
-                monkey.choose(kinds, true, ca.panelOpen, reachable);
-            closed += !taps.empty() && taps.front() == 2;
+            const std::vector<std::size_t> taps = monkey.choose(kinds, true, ca.close, reachable);
+            closed += !taps.empty() && taps.front() == 3;
+            moved += std::count(taps.begin(), taps.end(), std::size_t{1});
         }
-        EXPECT_GT(closed, 190);
+        EXPECT_GT(closed, ca.closes);
+        EXPECT_EQ(moved, 0) << "no move while a panel is open";
     }
 }
 
