@@ -5,6 +5,7 @@
 #include "app/RunContext.h"
 #include "app/SimCommand.h"
 #include "app/WindowFrontEnd.h"
+#include "platform/ConfigFile.h"
 #include "platform/DataDir.h"
 #include "platform/FileLog.h"
 #include "platform/SeedSource.h"
@@ -52,7 +53,10 @@ int play(const Options& options, std::ostream& out, std::ostream& err) {
     const std::unique_ptr<platform::Store> store =
         platform::SqliteStore::openOrMemory(dataDir, *log, storeOptions);
 
-    const RunContext context{options, dataDir, seed, *log, *store, out, err};
+    const platform::ConfigFile settings = platform::ConfigFile::load(
+        platform::ConfigFile::defaultPath(platform::DataDir::processEnvironment), *log);
+
+    const RunContext context{options, dataDir, seed, *log, *store, settings, out, err};
     try {
         if (options.headless) {
             return runHeadless(context);

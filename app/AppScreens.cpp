@@ -8,8 +8,12 @@
 
 namespace chan {
 
-void addScreens(platform::ScreenDirector& screens, platform::Services& services) {
-    themManHinh(screens, services, {.app = {ThongTinApp::NenTang::Khac, CHAN_VERSION}});
+void addScreens(platform::ScreenDirector& screens, platform::Services& services,
+                const platform::ConfigFile& settings) {
+    NguonManHinh nguon;
+    nguon.app = {ThongTinApp::NenTang::Khac, CHAN_VERSION};
+    nguon.lienKet = LienKet::tu(settings);
+    themManHinh(screens, services, nguon);
 }
 
 } // namespace chan

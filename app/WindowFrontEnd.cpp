@@ -52,7 +52,7 @@ bool loadScreen(const RunContext& context, platform::ScreenDirector& screens) {
 int screenshot(const RunContext& context, const platform::sdl::AssetFiles& files) {
     platform::SilentSound sound;
     platform::HeadlessHost host(hostOptions(context, sound));
-    addScreens(host.screens(), host.services());
+    addScreens(host.screens(), host.services(), context.settings);
     if (!loadScreen(context, host.screens())) {
         return 2;
     }
@@ -87,7 +87,7 @@ std::optional<int> runWindow(const RunContext& context) {
         platform::sdl::Window window({}, files, context.log);
         platform::sdl::MixerSound sound(assetDir() / "sounds", context.log);
         platform::HeadlessHost host(hostOptions(context, sound));
-        addScreens(host.screens(), host.services());
+        addScreens(host.screens(), host.services(), context.settings);
         if (!loadScreen(context, host.screens())) {
             return 2;
         }

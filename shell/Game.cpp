@@ -201,16 +201,25 @@ void Game::onClickCaiDat() {
 // --- Links ---------------------------------------------------------------------------------------
 
 void Game::onClickBinhChon() {
-    dichVuManHinh_.moLienKet.open(LienKet::TRANG_CUA_HANG);
+    moLienKet(dichVuManHinh_.lienKet.trangCuaHang);
 }
 
 void Game::onClickGopY() {
-    dichVuManHinh_.moLienKet.open(LienKet::gopY(dichVuManHinh_.app));
+    const std::string& email = dichVuManHinh_.lienKet.emailGopY;
+    moLienKet(email.empty() ? email : LienKet::gopY(dichVuManHinh_.app, email));
 }
 
 void Game::onFeed() {
     caiDat_->show();
-    dichVuManHinh_.moLienKet.open(LienKet::TRANG_MANG_XA_HOI);
+    moLienKet(dichVuManHinh_.lienKet.trangMangXaHoi);
+}
+
+void Game::moLienKet(const std::string& lienKet) {
+    if (lienKet.empty()) {
+        thongBao->hienThongBao(LienKet::CHUA_CO_DIA_CHI, LienKet::THOI_GIAN_CHUA_CO_DIA_CHI);
+        return;
+    }
+    dichVuManHinh_.moLienKet.open(lienKet);
 }
 
 // --- Adverts -------------------------------------------------------------------------------------

@@ -100,6 +100,8 @@ public:
 
 private:
     void ganNut();
+    // Opens a link of the menu, or says that its address is not set.
+    void moLienKet(const std::string& lienKet);
 
     platform::Screens& screens_;
     DichVuManHinh dichVuManHinh_;

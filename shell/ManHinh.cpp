@@ -27,7 +27,8 @@ namespace {
 struct Chung {
     Chung(platform::Services& services, const NguonManHinh& nguon)
         : quangCao(nguon.quangCao ? *nguon.quangCao : nullAdverts, services.log),
-          dichVu{quangCao, bangXepHang(services, nguon), moLienKet(services, nguon), nguon.app} {}
+          dichVu{quangCao, bangXepHang(services, nguon), moLienKet(services, nguon), nguon.app,
+                 nguon.lienKet} {}
 
     platform::Leaderboard& bangXepHang(platform::Services& services, const NguonManHinh& nguon) {
         if (nguon.bangXepHang) {
@@ -39,7 +40,7 @@ struct Chung {
         if (nguon.moLienKet) {
             return *nguon.moLienKet;
         }
-        return xdgUrlOpener.emplace(services.log);
+        return xdgUrlOpener.emplace(services.scheduler, services.log);
     }
 
     platform::NullAdverts nullAdverts;
