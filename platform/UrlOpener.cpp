@@ -1,5 +1,7 @@
 #include "platform/UrlOpener.h"
 
+#include "platform/Utf8.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,43 +27,6 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
         }
     }
     return true;
-}
-
-// The next code point of well-formed UTF-8 (no overlong forms, no surrogates), moving `at`
-// past it; nullopt when the bytes there are not UTF-8.
-std::optional<std::uint32_t> nextCodePoint(std::string_view text, std::size_t& at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char first = byte(at);
-    int extra = 0;
-    std::uint32_t cp = 0;
-    std::uint32_t least = 0;
-    if (first < 0x80) {
-        ++at;
-        return first;
-    } else if ((first & 0xE0) == 0xC0) {
-        extra = 1, cp = first & 0x1F, least = 0x80;
-    } else if ((first & 0xF0) == 0xE0) {
-        extra = 2, cp = first & 0x0F, least = 0x800;
-    } else if ((first & 0xF8) == 0xF0) {
-        extra = 3, cp = first & 0x07, least = 0x10000;
-    } else {
-        return std::nullopt;
-    }
-    if (at + extra >= text.size()) {
-        return std::nullopt;
-    }
-    for (int i = 1; i <= extra; ++i) {
-        const unsigned char b = byte(at + i);
-        if ((b & 0xC0) != 0x80) {
-            return std::nullopt;
-        }
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        return std::nullopt;
-    }
-    at += extra + 1;
-    return cp;
 }
 
 // Characters a handler or a reader could take for something else: C0 and C1 controls, DEL,
@@ -126,7 +91,7 @@ bool UrlOpener::allowed(std::string_view url) {
         return false;
     }
     for (std::size_t at = 0; at < url.size();) {
-        const std::optional<std::uint32_t> cp = nextCodePoint(url, at);
+        const std::optional<std::uint32_t> cp = Utf8::next(url, at);
         if (!cp || misleading(*cp)) {
             return false;
         }
