@@ -12,7 +12,7 @@ void addScreens(platform::ScreenDirector& screens, platform::Services& services,
                 const platform::ConfigFile& settings) {
     NguonManHinh nguon;
     nguon.app = {ThongTinApp::NenTang::Khac, CHAN_VERSION};
-    nguon.lienKet = LienKet::tu(settings);
+    nguon.lienKet = LienKet::tu(settings, platform::DataDir::processEnvironment);
     themManHinh(screens, services, nguon);
 }
 

@@ -2,11 +2,13 @@
 
 #ifdef CHAN_WITH_SDL
 #include "app/AppScreens.h"
+#include "platform/CurlHttp.h"
 #include "platform/SilentSound.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/sdl/AssetFiles.h"
 #include "platform/sdl/MixerSound.h"
 #include "platform/sdl/Offscreen.h"
+#include "platform/sdl/SdlImageDecoder.h"
 #include "platform/sdl/Window.h"
 
 #include <cstdlib>
@@ -28,12 +30,21 @@ std::filesystem::path assetDir() {
     return CHAN_ASSET_DIR;
 }
 
-platform::HeadlessHost::Options hostOptions(const RunContext& context, platform::Sound& sound) {
+// online: the real HTTP client (the window); otherwise none, so a screenshot is the same every
+// time.
+platform::HeadlessHost::Options hostOptions(const RunContext& context, platform::Sound& sound,
+                                            platform::ImageDecoder& images, bool online) {
     platform::HeadlessHost::Options options;
     options.seed = context.seed;
     options.store = &context.store;
     options.log = &context.log;
     options.sound = &sound;
+    options.images = &images;
+    if (online) {
+        options.makeHttp = [](platform::Scheduler& scheduler) {
+            return std::make_unique<platform::CurlHttp>(scheduler);
+        };
+    }
     return options;
 }
 
@@ -51,7 +62,8 @@ bool loadScreen(const RunContext& context, platform::ScreenDirector& screens) {
 // Plays the screen for --after seconds of game time without a window, then draws it offscreen.
 int screenshot(const RunContext& context, const platform::sdl::AssetFiles& files) {
     platform::SilentSound sound;
-    platform::HeadlessHost host(hostOptions(context, sound));
+    platform::sdl::SdlImageDecoder images;
+    platform::HeadlessHost host(hostOptions(context, sound, images, false));
     addScreens(host.screens(), host.services(), context.settings);
     if (!loadScreen(context, host.screens())) {
         return 2;
@@ -86,7 +98,8 @@ std::optional<int> runWindow(const RunContext& context) {
     try {
         platform::sdl::Window window({}, files, context.log);
         platform::sdl::MixerSound sound(assetDir() / "sounds", context.log);
-        platform::HeadlessHost host(hostOptions(context, sound));
+        platform::sdl::SdlImageDecoder images;
+        platform::HeadlessHost host(hostOptions(context, sound, images, true));
         addScreens(host.screens(), host.services(), context.settings);
         if (!loadScreen(context, host.screens())) {
             return 2;

@@ -26,7 +26,8 @@ std::unique_ptr<ChoNgoi> taoChoNgoi(PhongChoi& ban, platform::Node& cho, int viT
 Game::Game(platform::Services& services, DichVuManHinh dichVuManHinh,
            platform::RandomSource& randomBoBai, platform::Node& cha)
     : PhongChoi(dichVuBan(services, randomBoBai), cha, &taoChoNgoi), screens_(services.screens),
-      dichVuManHinh_(dichVuManHinh), boCuc_(*this), henGio_(services.scheduler) {
+      http_(services.http), dichVuManHinh_(dichVuManHinh), boCuc_(*this),
+      henGio_(services.scheduler) {
     // The round-end panel goes over the table's pieces; it must go before the table does.
     ketThucVan_ =
         std::make_unique<KetThucVan>(*this, KetThucVan::tao(*goc, services.log),
@@ -52,8 +53,32 @@ Game::Game(platform::Services& services, DichVuManHinh dichVuManHinh,
     themHienQuanCao([this](const std::string& msg) { Game_HienQuanCao(msg); });
     themLoadQuanCao([this] { Game_LoadQuanCao(); });
     setUpGame();
-    // The remote advert configuration is fetched by the advert layer, when it has one; the
-    // lobby's isLoadXml (never set) asks for it at every opening of the table.
+    // The lobby's isLoadXml is never set: the configuration is fetched at every opening.
+    if (!SanhCho::isLoadXml) {
+        taiCauHinh();
+    }
+}
+
+void Game::taiCauHinh() {
+    const std::string& diaChi = dichVuManHinh_.lienKet.cauHinhQuangCao;
+    if (diaChi.empty()) {
+        dichVu.log.info("advert configuration: no address set; nothing fetched");
+        return;
+    }
+    // On the screen's own actor: the table stops its sequences between rounds.
+    henGio_.start(WaitForRequest(http_.start(diaChi, platform::Http::Kind::Document)));
+}
+
+platform::Sequence Game::WaitForRequest(std::shared_ptr<const platform::HttpResult> download) {
+    // The condition holds no share of the result: the frame's own copy keeps it alive.
+    const platform::HttpResult* ketQua = download.get();
+    co_await platform::Actor::until([ketQua] { return ketQua->done; });
+    if (!download->error.empty()) {
+        dichVu.log.error("advert configuration: " + download->error);
+        co_return;
+    }
+    dichVu.log.info("advert configuration: " + download->body);
+    SanhCho::readXml(download->body);
 }
 
 Game::~Game() {

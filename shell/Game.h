@@ -3,6 +3,7 @@
 #include "human/KetThucVan.h"
 #include "platform/Actor.h"
 #include "platform/Button.h"
+#include "platform/Http.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "platform/Ref.h"
@@ -80,6 +81,10 @@ public:
     void onClickChoNgoi() {}
     void showLeadBoad() {}
 
+    // The remote advert configuration: waits for the download, then logs the text and hands it
+    // to the lobby's reader, or logs the error.
+    platform::Sequence WaitForRequest(std::shared_ptr<const platform::HttpResult> download);
+
     // The table's advert requests.
     void Game_HienQuanCao(const std::string& msg);
     void Game_LoadQuanCao();
@@ -103,7 +108,11 @@ private:
     // Opens a link of the menu, or says that its address is not set.
     void moLienKet(const std::string& lienKet);
 
+    // Starts the remote advert configuration's download, when its address is set.
+    void taiCauHinh();
+
     platform::Screens& screens_;
+    platform::Http& http_;
     DichVuManHinh dichVuManHinh_;
     BoCucBan boCuc_;
     // The screen's own timers, apart from the table's calls (which every round cancels).

@@ -8,13 +8,19 @@
 
 namespace chan {
 
-// The addresses the table screen's menu opens: settings of the player's settings file, empty
-// (nothing opened) until set there.
+// The addresses the game opens or fetches: settings of the player's settings file, each empty
+// (nothing opened, nothing fetched) until set there.
 struct LienKet {
     // Keys of the settings file.
     static constexpr std::string_view KEY_EMAIL_GOP_Y = "feedback_email";
     static constexpr std::string_view KEY_TRANG_CUA_HANG = "store_page";
     static constexpr std::string_view KEY_TRANG_MANG_XA_HOI = "social_page";
+    static constexpr std::string_view KEY_CAU_HINH_QUANG_CAO = "advert_config_url";
+    // Overrides the settings file's advert configuration address when set (even to empty).
+    static constexpr std::string_view ENV_CAU_HINH_QUANG_CAO = "CHAN_ADVERT_CONFIG_URL";
+    static constexpr std::string_view KEY_QUANG_CAO_NHA = "house_adverts_url";
+    static constexpr std::string_view KEY_KIEM_TRA_MANG = "connectivity_url";
+    static constexpr std::string_view KEY_DAU_HIEU_MANG = "connectivity_marker";
 
     static constexpr std::string_view TIEU_DE = "?subject=Góp ý game Chắn ";
     static constexpr std::string_view NOI_DUNG =
@@ -29,8 +35,16 @@ struct LienKet {
     std::string trangCuaHang;
     // The maker's page on a social network.
     std::string trangMangXaHoi;
+    // The remote advert configuration document, fetched when the table screen opens.
+    std::string cauHinhQuangCao;
+    // The house adverts' document (banners, interstitials, the promotion).
+    std::string quangCaoNha;
+    // The connectivity test page and the text it must hold.
+    std::string kiemTraMang;
+    std::string dauHieuMang;
 
-    static LienKet tu(const platform::ConfigFile& caiDat);
+    static LienKet tu(const platform::ConfigFile& caiDat,
+                      const platform::DataDir::Environment& env);
 
     // The feedback link: "mailto:", the address, the subject part (the fixed text, the system's
     // name and the version with nothing between them) and the body part; not escaped.

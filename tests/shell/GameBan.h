@@ -108,8 +108,13 @@ protected:
     platform::RecordingUrlOpener lienKet;
     ThongTinApp app;
     // The menu's addresses, as a settings file would give them.
-    LienKet diaChi{"gop-y@example.invalid", "https://example.invalid/cua-hang",
-                   "https://example.invalid/trang"};
+    LienKet diaChi = [] {
+        LienKet l;
+        l.emailGopY = "gop-y@example.invalid";
+        l.trangCuaHang = "https://example.invalid/cua-hang";
+        l.trangMangXaHoi = "https://example.invalid/trang";
+        return l;
+    }();
     platform::Rng randomBoBai{42};
     platform::Scene scene;
     std::unique_ptr<Game> game;
