@@ -43,6 +43,18 @@ Game::Game(platform::Services& services, DichVuManHinh dichVuManHinh,
                                        lblLuat, [this] { dichVuManHinh_.quangCao.anBanner(); });
     goCaidat = caiDat_->goc();
     boCuc_.datCaiDat(*caiDat_);
+    const loadAndCacheImage::DichVu dichVuO{services.scheduler,
+                                            services.store,
+                                            services.http,
+                                            services.images,
+                                            services.random,
+                                            services.log,
+                                            dichVuManHinh_.moLienKet,
+                                            dichVuManHinh_.quangCao.boNhoAnh()};
+    quancao1_ = std::make_unique<loadAndCacheImage>(dichVuO, *goc, "quancao1", BoCucBan::DEPTH_NUT);
+    quancao1_->nut->setPosition(VI_TRI_QUANG_CAO_1);
+    quancao2_ = std::make_unique<loadAndCacheImage>(dichVuO, *goc, "quancao2", BoCucBan::DEPTH_NUT);
+    quancao2_->nut->setPosition(VI_TRI_QUANG_CAO_2);
     apDungManHinh(screens_.width(), screens_.height());
     ganNut();
 
@@ -85,6 +97,8 @@ Game::~Game() {
     // The table's sequences may reach the panels below; none may resume while they go.
     stopAllSequences();
     cancelAll();
+    quancao1_.reset();
+    quancao2_.reset();
     caiDat_.reset();
     ketThucVan_.reset();
 }

@@ -11,6 +11,7 @@
 #include "shell/BoCucBan.h"
 #include "shell/CaiDat.h"
 #include "shell/DichVuManHinh.h"
+#include "shell/loadAndCacheImage.h"
 #include "table/PhongChoi.h"
 
 #include <memory>
@@ -42,6 +43,10 @@ public:
     // What the interstitial requests say.
     static constexpr std::string_view QC_THOAT = "Thoat";
     static constexpr std::string_view QC_VAN_MOI = "vanmoi";
+
+    // Where the promotion tiles stand: the table's upper corners.
+    static constexpr platform::Vec2 VI_TRI_QUANG_CAO_1{-560.0f, 180.0f};
+    static constexpr platform::Vec2 VI_TRI_QUANG_CAO_2{560.0f, 180.0f};
 
     // When true, the stock could be viewed at any time (a developer switch).
     static constexpr bool isDebug = false;
@@ -98,6 +103,10 @@ public:
     platform::Ref<platform::Node> goGa;
     platform::Ref<platform::Node> goCaidat;
 
+    // The two promotion tiles, hidden until given content.
+    loadAndCacheImage& quancao1() { return *quancao1_; }
+    loadAndCacheImage& quancao2() { return *quancao2_; }
+
     BoCucBan& boCuc() { return boCuc_; }
     CaiDat& caiDat() { return *caiDat_; }
     KetThucVan& ketThucVan() { return *ketThucVan_; }
@@ -119,6 +128,8 @@ private:
     platform::Actor henGio_;
     std::unique_ptr<KetThucVan> ketThucVan_;
     std::unique_ptr<CaiDat> caiDat_;
+    std::unique_ptr<loadAndCacheImage> quancao1_;
+    std::unique_ptr<loadAndCacheImage> quancao2_;
 };
 
 } // namespace chan
