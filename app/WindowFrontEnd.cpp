@@ -3,17 +3,22 @@
 #ifdef CHAN_WITH_SDL
 #include "app/AppScreens.h"
 #include "platform/CurlHttp.h"
+#include "platform/DataDir.h"
 #include "platform/SilentSound.h"
+#include "platform/XdgUrlOpener.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/sdl/AssetFiles.h"
 #include "platform/sdl/MixerSound.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SdlImageDecoder.h"
 #include "platform/sdl/Window.h"
+#include "shell/LienKet.h"
+#include "shell/QuangCaoNha.h"
 
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #endif
 
@@ -48,6 +53,34 @@ platform::HeadlessHost::Options hostOptions(const RunContext& context, platform:
     return options;
 }
 
+// The host's house adverts and the opener their taps use, made only when an advert document is
+// configured (otherwise the screens have no advert network).
+struct HouseAdverts {
+    HouseAdverts(const RunContext& context, platform::HeadlessHost& host)
+        : host(host), links(host.scheduler(), context.log) {
+        const LienKet addresses =
+            LienKet::tu(context.settings, platform::DataDir::processEnvironment);
+        if (!addresses.quangCaoNha.empty()) {
+            adverts.emplace(QuangCaoNha::DichVu{host.scheduler(), host.store(), host.http(),
+                                                host.services().images, context.log, links},
+                            addresses.quangCaoNha);
+        }
+    }
+    // The screens use the adverts and the links: they go first.
+    ~HouseAdverts() { host.screens().close(); }
+    HouseAdverts(const HouseAdverts&) = delete;
+    HouseAdverts& operator=(const HouseAdverts&) = delete;
+
+    void addScreens(const RunContext& context) {
+        chan::addScreens(host.screens(), host.services(), context.settings,
+                         adverts ? &*adverts : nullptr, &links);
+    }
+
+    platform::HeadlessHost& host;
+    platform::XdgUrlOpener links;
+    std::optional<QuangCaoNha> adverts;
+};
+
 // Loads the chosen screen; false (with one line on err) when there is no such screen.
 bool loadScreen(const RunContext& context, platform::ScreenDirector& screens) {
     const std::string scene = context.options.sceneOrFirst();
@@ -64,7 +97,8 @@ int screenshot(const RunContext& context, const platform::sdl::AssetFiles& files
     platform::SilentSound sound;
     platform::sdl::SdlImageDecoder images;
     platform::HeadlessHost host(hostOptions(context, sound, images, false));
-    addScreens(host.screens(), host.services(), context.settings);
+    HouseAdverts house(context, host);
+    house.addScreens(context);
     if (!loadScreen(context, host.screens())) {
         return 2;
     }
@@ -100,7 +134,8 @@ std::optional<int> runWindow(const RunContext& context) {
         platform::sdl::MixerSound sound(assetDir() / "sounds", context.log);
         platform::sdl::SdlImageDecoder images;
         platform::HeadlessHost host(hostOptions(context, sound, images, true));
-        addScreens(host.screens(), host.services(), context.settings);
+        HouseAdverts house(context, host);
+        house.addScreens(context);
         if (!loadScreen(context, host.screens())) {
             return 2;
         }

@@ -55,6 +55,10 @@ Game::Game(platform::Services& services, DichVuManHinh dichVuManHinh,
     quancao1_->nut->setPosition(VI_TRI_QUANG_CAO_1);
     quancao2_ = std::make_unique<loadAndCacheImage>(dichVuO, *goc, "quancao2", BoCucBan::DEPTH_NUT);
     quancao2_->nut->setPosition(VI_TRI_QUANG_CAO_2);
+    // The written game gives the tiles no content; the advert network may name a promotion.
+    if (const auto khuyenMai = dichVuManHinh_.quangCao.adverts().promotion()) {
+        quancao1_->setInfo(khuyenMai->picture, khuyenMai->link, khuyenMai->text);
+    }
     apDungManHinh(screens_.width(), screens_.height());
     ganNut();
 

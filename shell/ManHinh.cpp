@@ -59,10 +59,12 @@ public:
     ManHinhSanhCho(platform::Services& services, std::shared_ptr<Chung> chung)
         : chung_(std::move(chung)) {
         scene_.setScreenSize(beMat(services.screens));
+        chung_->quangCao.adverts().attach(scene_.root(), beMat(services.screens));
         sanhCho_.emplace(services, chung_->quangCao, scene_.root());
         services.screens.setBackHandler([this] { sanhCho_->onClickThoat(); });
         sanhCho_->batDau();
     }
+    ~ManHinhSanhCho() override { chung_->quangCao.adverts().detach(scene_.root()); }
     platform::Scene* scene() override { return &scene_; }
 
 private:
@@ -76,10 +78,15 @@ public:
     ManHinhPhongChoi(platform::Services& services, std::shared_ptr<Chung> chung)
         : chung_(std::move(chung)), randomBoBai_(services.seeds.next()) {
         scene_.setScreenSize(beMat(services.screens));
+        chung_->quangCao.adverts().attach(scene_.root(), beMat(services.screens));
         game_.emplace(services, chung_->dichVu, randomBoBai_, scene_.root());
         scene_.applyAnchors();
         services.screens.setBackHandler([this] { game_->onClickBack(); });
         game_->moBan();
+    }
+    ~ManHinhPhongChoi() override {
+        game_.reset();
+        chung_->quangCao.adverts().detach(scene_.root());
     }
     platform::Scene* scene() override { return &scene_; }
 
