@@ -242,12 +242,14 @@ void QuangCaoNha::veQuangCao() {
     nen.setDepth(DEPTH_QUANG_CAO);
     veMuc(che, *quangCaoHien_, {RONG_QUANG_CAO, CAO_QUANG_CAO}, DEPTH_QUANG_CAO + 1);
     auto& dong = che.addChild<platform::Button>("btnDong");
-    constexpr float CO = 56.0f;
-    dong.setSpriteName("button-close");
-    dong.setSize(CO, CO);
-    dong.setTouchSize(CO + 24.0f, CO + 24.0f);
-    dong.setPosition(RONG_QUANG_CAO / 2.0f, CAO_QUANG_CAO / 2.0f);
+    dong.setSpriteName("button");
+    dong.setSize(RONG_NUT_DONG, CAO_NUT_DONG);
+    dong.setPosition(RONG_QUANG_CAO / 2.0f - RONG_NUT_DONG / 2.0f - 8.0f,
+                     CAO_QUANG_CAO / 2.0f - CAO_NUT_DONG / 2.0f - 8.0f);
     dong.setDepth(DEPTH_QUANG_CAO + 5);
+    auto& chu = dong.addChild<platform::Label>("text");
+    chu.setText(std::string(DONG));
+    chu.setDepth(DEPTH_QUANG_CAO + 6);
     dong.setOnClick([this] {
         quangCaoHien_.reset();
         if (quangCaoNut_) {

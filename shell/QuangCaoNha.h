@@ -42,6 +42,10 @@ public:
     static constexpr float CAO_QUANG_CAO = 500.0f;
     static constexpr int DEPTH_BANNER = 8000;
     static constexpr int DEPTH_QUANG_CAO = 8500;
+    // The interstitial's close button, in the panel's top right corner, over the picture.
+    static constexpr std::string_view DONG = "Đóng";
+    static constexpr float RONG_NUT_DONG = 160.0f;
+    static constexpr float CAO_NUT_DONG = 56.0f;
 
     struct Muc {
         std::string picture;

@@ -2,6 +2,8 @@
 
 #include "platform/sdl/SdlImageDecoder.h"
 
+#include "tests/support/PngBytes.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -9,26 +11,7 @@
 
 namespace {
 
-// A w x h PNG whose pixel (x, y) is (x, y, 7, 255).
-std::string png(int w, int h) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    for (int y = 0; y < h; ++y) {
-        auto* row = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < w; ++x) {
-            row[x * 4 + 0] = static_cast<std::uint8_t>(x);
-            row[x * 4 + 1] = static_cast<std::uint8_t>(y);
-            row[x * 4 + 2] = 7;
-            row[x * 4 + 3] = 255;
-        }
-    }
-    std::string out(4096 + static_cast<std::size_t>(w * h * 8), '\0');
-    SDL_RWops* rw = SDL_RWFromMem(out.data(), static_cast<int>(out.size()));
-    EXPECT_EQ(IMG_SavePNG_RW(s, rw, 0), 0) << IMG_GetError();
-    out.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
-    SDL_RWclose(rw);
-    SDL_FreeSurface(s);
-    return out;
-}
+using chan::test::pngBytes;
 
 // A PNG signature and header claiming w x h, with nothing after it.
 std::string pngHeader(std::uint32_t w, std::uint32_t h) {
@@ -44,7 +27,7 @@ std::string pngHeader(std::uint32_t w, std::uint32_t h) {
 TEST(SdlImageDecoderTest, DecodesAPngToRgbaRows) {
     platform::sdl::SdlImageDecoder decoder;
     std::string error;
-    const auto pixels = decoder.decode(png(3, 2), error);
+    const auto pixels = decoder.decode(pngBytes(3, 2), error);
     ASSERT_TRUE(pixels) << error;
     EXPECT_EQ(pixels->width, 3);
     EXPECT_EQ(pixels->height, 2);
@@ -61,7 +44,7 @@ TEST(SdlImageDecoderTest, RefusesWhatIsNotASensiblePicture) {
         std::string bytes;
         const char* inError;
     };
-    const std::string good = png(4, 4);
+    const std::string good = pngBytes(4, 4);
     const Case cases[] = {
         {"empty", "", "not a PNG"},
         {"a web page", "<html>not found</html>", "not a PNG"},
