@@ -44,9 +44,9 @@ public:
     static constexpr std::string_view QC_THOAT = "Thoat";
     static constexpr std::string_view QC_VAN_MOI = "vanmoi";
 
-    // Where the promotion tiles stand: the table's upper corners.
-    static constexpr platform::Vec2 VI_TRI_QUANG_CAO_1{-560.0f, 180.0f};
-    static constexpr platform::Vec2 VI_TRI_QUANG_CAO_2{560.0f, 180.0f};
+    // Where the promotion tiles stand: along the top edge, right of the top seat's rows.
+    static constexpr platform::Vec2 VI_TRI_QUANG_CAO_1{220.0f, 300.0f};
+    static constexpr platform::Vec2 VI_TRI_QUANG_CAO_2{360.0f, 300.0f};
 
     // When true, the stock could be viewed at any time (a developer switch).
     static constexpr bool isDebug = false;

@@ -21,7 +21,7 @@ loadAndCacheImage::loadAndCacheImage(DichVu dichVu, platform::Node& cha, std::st
     auto& caption = button.addChild<platform::Label>("text");
     caption.setFontSize(CO_CHU);
     caption.setDepth(depth + 1);
-    caption.setPosition(0.0f, -CAO / 2 - CO_CHU);
+    caption.setPosition(0.0f, -CAO / 2 - CO_CHU * 0.75f);
     button.hide();
     nut = button;
     anh = picture;

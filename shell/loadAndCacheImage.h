@@ -36,9 +36,9 @@ public:
     static constexpr int DELAY_MIN = 10;
     static constexpr int DELAY_MAX = 150; // exclusive
     static constexpr int I_DELAY_DAU = 10;
-    static constexpr float RONG = 120.0f;
-    static constexpr float CAO = 120.0f;
-    static constexpr int CO_CHU = 18;
+    static constexpr float RONG = 80.0f;
+    static constexpr float CAO = 80.0f;
+    static constexpr int CO_CHU = 16;
     // The bob: BOB units up and back at BOB_SPEED units a second (0.15 and 0.3 world units at
     // the table's 100 units to one).
     static constexpr std::string_view TWEEN = "Xplane";
