@@ -38,12 +38,12 @@ public:
     virtual void showInterstitial() = 0;
 
     // A network that draws in the game's own scene is told where: each screen attaches its
-    // scene's root (of the given size) when it opens and detaches it when it goes.
+    // scene's root (of the given size) when it opens. The network must not outlive its hold on
+    // a root that goes (a Ref empties with the node).
     virtual void attach(Node& root, Vec2 size) {
         (void)root;
         (void)size;
     }
-    virtual void detach(Node& root) { (void)root; }
 
     // Another app the network promotes (a picture, the link a tap opens, a caption), if any.
     struct Promotion {

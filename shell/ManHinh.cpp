@@ -64,7 +64,6 @@ public:
         services.screens.setBackHandler([this] { sanhCho_->onClickThoat(); });
         sanhCho_->batDau();
     }
-    ~ManHinhSanhCho() override { chung_->quangCao.adverts().detach(scene_.root()); }
     platform::Scene* scene() override { return &scene_; }
 
 private:
@@ -83,10 +82,6 @@ public:
         scene_.applyAnchors();
         services.screens.setBackHandler([this] { game_->onClickBack(); });
         game_->moBan();
-    }
-    ~ManHinhPhongChoi() override {
-        game_.reset();
-        chung_->quangCao.adverts().detach(scene_.root());
     }
     platform::Scene* scene() override { return &scene_; }
 

@@ -298,17 +298,10 @@ platform::Button& QuangCaoNha::veMuc(platform::Node& cha, const Muc& muc, platfo
 // --- Where to draw -------------------------------------------------------------------------------
 
 void QuangCaoNha::attach(platform::Node& root, platform::Vec2 size) {
-    goc_ = &root;
+    goc_ = platform::Ref<platform::Node>(root);
     kichThuoc_ = size;
     veBanner();
     veQuangCao();
-}
-
-void QuangCaoNha::detach(platform::Node& root) {
-    if (goc_ == &root) {
-        // The nodes go with the root.
-        goc_ = nullptr;
-    }
 }
 
 std::optional<platform::Adverts::Promotion> QuangCaoNha::promotion() const {

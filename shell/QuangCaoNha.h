@@ -81,7 +81,6 @@ public:
     void loadInterstitial(std::string_view unitId, Loaded loaded) override;
     void showInterstitial() override;
     void attach(platform::Node& root, platform::Vec2 size) override;
-    void detach(platform::Node& root) override;
     std::optional<Promotion> promotion() const override;
 
     const TaiLieu& taiLieu() const { return taiLieu_; }
@@ -108,7 +107,8 @@ private:
     TaiLieu taiLieu_;
     BoNhoAnh boNho_;
 
-    platform::Node* goc_ = nullptr;
+    // The current screen's root: empty once that screen has gone.
+    platform::Ref<platform::Node> goc_;
     platform::Vec2 kichThuoc_{1280.0f, 720.0f};
 
     bool coBanner_ = false;

@@ -117,7 +117,6 @@ TEST_F(QuangCaoNhaTest, InterstitialShowsUntilClosedAndFollowsTheScreen) {
     ASSERT_TRUE(q->quangCao());
     // The table goes, the lobby comes: the panel is drawn on the new screen.
     platform::Scene sanh;
-    q->detach(scene.root());
     q->attach(sanh.root(), {1280.0f, 720.0f});
     ASSERT_TRUE(q->quangCao());
     EXPECT_EQ(q->quangCao()->parent(), &sanh.root());
