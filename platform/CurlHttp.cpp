@@ -1,5 +1,7 @@
 #include "platform/CurlHttp.h"
 
+#include "platform/Ascii.h"
+
 #include <curl/curl.h>
 #include <stdexcept>
 
@@ -18,23 +20,6 @@ struct CurlHttp::Transfer {
     char detail[CURL_ERROR_SIZE] = {};
     std::shared_ptr<HttpResult> result = std::make_shared<HttpResult>();
 };
-
-namespace {
-
-bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        const char c = text[i];
-        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != prefix[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
 
 std::size_t CurlHttp::receive(char* data, std::size_t size, std::size_t count, void* user) {
     auto& t = *static_cast<Transfer*>(user);
@@ -69,8 +54,8 @@ CurlHttp::~CurlHttp() {
 std::unique_ptr<CurlHttp::Transfer> CurlHttp::prepare(std::string_view url, Kind kind) const {
     auto t = std::make_unique<Transfer>();
     t->cap = maxBytes(kind);
-    const bool secure = startsWithNoCase(url, "https://");
-    if (!secure && !startsWithNoCase(url, "http://")) {
+    const bool secure = Ascii::startsWithNoCase(url, "https://");
+    if (!secure && !Ascii::startsWithNoCase(url, "http://")) {
         t->badAddress = true;
         return t;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,5 +46,12 @@ public:
     // Downloads at once, blocking the caller until the response arrives or fails.
     virtual HttpResult fetch(std::string_view url, Kind kind) = 0;
 };
+
+// The condition of co_await until() that holds once a download has ended. It keeps no share of
+// the result: the waiting sequence keeps its own.
+inline std::function<bool()> finished(const std::shared_ptr<const HttpResult>& download) {
+    const HttpResult* result = download.get();
+    return [result] { return result->done; };
+}
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/UrlOpener.h"
 
+#include "platform/Ascii.h"
 #include "platform/Utf8.h"
 
 #include <cstdint>
@@ -13,22 +14,6 @@ namespace {
 constexpr std::string_view MAILTO = "mailto:";
 constexpr std::string_view SCHEMES[] = {MAILTO, "https:"};
 
-char lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (lower(text[i]) != prefix[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Characters a handler or a reader could take for something else: C0 and C1 controls, DEL,
 // and the marks that turn the direction of text (a link that reads differently than it is).
 bool misleading(std::uint32_t cp) {
@@ -40,7 +25,7 @@ int hexValue(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
     }
-    c = lower(c);
+    c = Ascii::lower(c);
     return (c >= 'a' && c <= 'f') ? c - 'a' + 10 : -1;
 }
 
@@ -50,10 +35,11 @@ std::string headerName(std::string_view field) {
     for (std::size_t i = 0; i < field.size() && field[i] != '='; ++i) {
         if (field[i] == '%' && i + 2 < field.size() && hexValue(field[i + 1]) >= 0 &&
             hexValue(field[i + 2]) >= 0) {
-            name += lower(static_cast<char>(hexValue(field[i + 1]) * 16 + hexValue(field[i + 2])));
+            name += Ascii::lower(
+                static_cast<char>(hexValue(field[i + 1]) * 16 + hexValue(field[i + 2])));
             i += 2;
         } else {
-            name += lower(field[i]);
+            name += Ascii::lower(field[i]);
         }
     }
     return name;
@@ -85,7 +71,7 @@ bool UrlOpener::allowed(std::string_view url) {
     bool scheme = false;
     for (std::string_view s : SCHEMES) {
         // Something must follow the scheme: a bare "https:" names nothing.
-        scheme = scheme || (startsWithNoCase(url, s) && url.size() > s.size());
+        scheme = scheme || (Ascii::startsWithNoCase(url, s) && url.size() > s.size());
     }
     if (!scheme) {
         return false;
@@ -96,7 +82,7 @@ bool UrlOpener::allowed(std::string_view url) {
             return false;
         }
     }
-    return !(startsWithNoCase(url, MAILTO) && asksForAttachment(url));
+    return !(Ascii::startsWithNoCase(url, MAILTO) && asksForAttachment(url));
 }
 
 } // namespace platform

@@ -86,9 +86,7 @@ void Game::taiCauHinh() {
 }
 
 platform::Sequence Game::WaitForRequest(std::shared_ptr<const platform::HttpResult> download) {
-    // The condition holds no share of the result: the frame's own copy keeps it alive.
-    const platform::HttpResult* ketQua = download.get();
-    co_await platform::Actor::until([ketQua] { return ketQua->done; });
+    co_await platform::Actor::until(platform::finished(download));
     if (!download->error.empty()) {
         dichVu.log.error("advert configuration: " + download->error);
         co_return;

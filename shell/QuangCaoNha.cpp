@@ -110,9 +110,7 @@ BoNhoAnh::Anh QuangCaoNha::anh(const std::string& diaChi) {
 platform::Sequence QuangCaoNha::taiTaiLieu() {
     const std::shared_ptr<const platform::HttpResult> d =
         dichVu_.http.start(diaChi_, platform::Http::Kind::Document);
-    // The condition holds no share of the result: this frame's copy keeps it alive.
-    const platform::HttpResult* ketQua = d.get();
-    co_await until([ketQua] { return ketQua->done; });
+    co_await until(platform::finished(d));
     if (!d->error.empty()) {
         dichVu_.log.error("house adverts: " + d->error + ": " + diaChi_);
     } else if (std::optional<TaiLieu> doc = docTaiLieu(d->body, dichVu_.log)) {
@@ -136,8 +134,7 @@ platform::Sequence QuangCaoNha::taiTaiLieu() {
 platform::Sequence QuangCaoNha::taiAnh(std::string diaChi) {
     const std::shared_ptr<const platform::HttpResult> d =
         dichVu_.http.start(diaChi, platform::Http::Kind::Picture);
-    const platform::HttpResult* ketQua = d.get();
-    co_await until([ketQua] { return ketQua->done; });
+    co_await until(platform::finished(d));
     std::string error = d->error;
     std::optional<platform::TextureWidget::Pixels> pixels;
     if (error.empty()) {

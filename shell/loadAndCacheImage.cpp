@@ -131,9 +131,7 @@ platform::Sequence loadAndCacheImage::loadImage(std::string _link) {
     const int luot = ++luotTai_;
     const std::shared_ptr<const platform::HttpResult> download =
         dichVu_.http.start(_link, platform::Http::Kind::Picture);
-    // The condition holds no share of the result: this frame's copy keeps it alive.
-    const platform::HttpResult* ketQua = download.get();
-    co_await until([ketQua] { return ketQua->done; });
+    co_await until(platform::finished(download));
     if (luot <= dungDen_) {
         co_return; // stopped by another download's success
     }

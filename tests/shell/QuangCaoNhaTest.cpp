@@ -5,6 +5,7 @@
 #include "shell/QuangCaoNha.h"
 
 #include "AnhGia.h"
+#include "platform/Base64.h"
 #include "platform/MemoryLog.h"
 #include "platform/MemoryStore.h"
 #include "platform/OfflineHttp.h"
@@ -150,6 +151,28 @@ TEST_F(QuangCaoNhaTest, OfflineWithoutACacheShowsNothing) {
     q.showBanner();
     EXPECT_FALSE(q.banner());
     EXPECT_EQ(log.errors().size(), 1u);
+}
+
+TEST_F(QuangCaoNhaTest, BrokenStoredPictureIsNeverShownAndIsFetchedAgain) {
+    taiXong().reset();
+    const std::string key = loadAndCacheImage::getHashSha256(ANH_1);
+    store.setText(key, "not base64!");
+    log.clear();
+    http = {};
+    http.answer(TAI_LIEU, 200, DOC);
+    QuangCaoNha q(dichVu(http), TAI_LIEU);
+    q.attach(scene.root(), {1280.0f, 720.0f});
+    q.requestBanner("unit", platform::Adverts::BannerPlace::Top);
+    q.showBanner();
+    EXPECT_FALSE(q.banner());
+    EXPECT_FALSE(log.errors().empty());
+    ASSERT_TRUE(http.finish(ANH_1, 200, "PIC200x50"));
+    scheduler.frame();
+    EXPECT_EQ(http.requested(), (std::vector<std::string>{TAI_LIEU, ANH_1}));
+    EXPECT_EQ(store.getText(key, ""), platform::Base64::encode("PIC200x50"));
+    q.requestBanner("unit", platform::Adverts::BannerPlace::Top);
+    q.showBanner();
+    EXPECT_TRUE(q.banner());
 }
 
 TEST_F(QuangCaoNhaTest, BadDocumentsAreRefusedAndTheCacheKept) {
