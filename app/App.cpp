@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/CommandLine.h"
+#include "app/DataStore.h"
 #include "app/HeadlessRun.h"
 #include "app/RunContext.h"
 #include "app/SimCommand.h"
@@ -42,21 +43,10 @@ std::unique_ptr<platform::Log> openLog(const Options& options, const std::filesy
     }
 }
 
-int play(const Options& options, std::ostream& out, std::ostream& err) {
-    const std::filesystem::path dataDir = platform::DataDir::resolve(options.dataDir);
-    const std::unique_ptr<platform::Log> log = openLog(options, dataDir, err);
-    const std::uint64_t seed = options.seed.value_or(platform::SeedSource::clockSeed());
-    log->info("chan " CHAN_VERSION ", seed " + std::to_string(seed) + ", data in " +
-              dataDir.string());
-    platform::SqliteStore::Options storeOptions;
-    storeOptions.errors = &err;
-    const std::unique_ptr<platform::Store> store =
-        platform::SqliteStore::openOrMemory(dataDir, *log, storeOptions);
-
-    const platform::ConfigFile settings = platform::ConfigFile::load(
-        platform::ConfigFile::defaultPath(platform::DataDir::processEnvironment), *log);
-
-    const RunContext context{options, dataDir, seed, *log, *store, settings, out, err};
+int runHost(const RunContext& context) {
+    const Options& options = context.options;
+    std::ostream& out = context.out;
+    std::ostream& err = context.err;
     try {
         if (options.headless) {
             return runHeadless(context);
@@ -65,7 +55,7 @@ int play(const Options& options, std::ostream& out, std::ostream& err) {
             return *status;
         }
     } catch (const std::exception& e) {
-        log->error(e.what());
+        context.log.error(e.what());
         throw;
     }
     if (options.screenshot) {
@@ -75,6 +65,37 @@ int play(const Options& options, std::ostream& out, std::ostream& err) {
     }
     out << "chan: the window front end is not built yet; try --headless\n";
     return 0;
+}
+
+int play(const Options& options, std::ostream& out, std::ostream& err) {
+    const std::filesystem::path dataDir = platform::DataDir::resolve(options.dataDir);
+    DataStore::refuseStoreOutputs(
+        dataDir, {{"--screenshot", options.screenshot},
+                  {"--log", options.logToStandardError()
+                                ? std::nullopt
+                                : std::optional<std::filesystem::path>(options.log)}});
+    const std::unique_ptr<platform::Log> log = openLog(options, dataDir, err);
+    const std::uint64_t seed = options.seed.value_or(platform::SeedSource::clockSeed());
+    log->info("chan " CHAN_VERSION ", seed " + std::to_string(seed) + ", data in " +
+              dataDir.string());
+    std::optional<DataStore> data =
+        DataStore::open(dataDir, *log, err, options.memoryStore, DataStore::OnTrouble::Memory);
+    if (!data) {
+        return 1;
+    }
+    const platform::ConfigFile settings = platform::ConfigFile::load(
+        platform::ConfigFile::defaultPath(platform::DataDir::processEnvironment), *log);
+    int status = runHost({options, dataDir, seed, *log, *data->store, settings, out, err});
+    if (auto* file = dynamic_cast<platform::SqliteStore*>(data->store.get());
+        file && !file->save()) {
+        status = 1; // the store's own line says what is lost
+    }
+    data.reset();
+    if (auto* file = dynamic_cast<platform::FileLog*>(log.get()); file && file->failed()) {
+        err << "chan: cannot write the debug log " << file->path().string() << '\n';
+        status = 1;
+    }
+    return status;
 }
 
 } // namespace

@@ -12,11 +12,64 @@ namespace chan {
 namespace {
 
 constexpr int MAX_ROUNDS = 1'000'000'000;
+// Game time beyond this loses the precision of a frame in a double (and no screen needs it).
+constexpr double MAX_AFTER_SECONDS = 1'000'000;
 
 enum Scope { PLAY = 1, SIM = 2, BOTH = PLAY | SIM };
 
+// The length of the valid UTF-8 sequence at text[i] that is not a C1 control, or 0.
+std::size_t utf8Length(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    std::size_t length = lead >= 0xf0 && lead <= 0xf4 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc2 ? 2 : 0;
+    if (lead >= 0xf5 || length == 0 || i + length > text.size()) {
+        return 0;
+    }
+    unsigned long code = lead & (0x7f >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xc0) != 0x80) {
+            return 0;
+        }
+        code = (code << 6) | (byte(i + k) & 0x3f);
+    }
+    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+    const bool bad = overlong || (code >= 0xd800 && code <= 0xdfff) || code > 0x10ffff ||
+                     (code >= 0x80 && code <= 0x9f) || code == 0x202e || code == 0x202d ||
+                     (code >= 0x2066 && code <= 0x2069);
+    return bad ? 0 : length;
+}
+
+std::string printable(std::string_view text) {
+    static constexpr char HEX[] = "0123456789abcdef";
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7f && c != '\\' && c != '"') {
+            out += static_cast<char>(c);
+            ++i;
+        } else if (const std::size_t n = c >= 0x80 ? utf8Length(text, i) : 0; n > 0) {
+            out.append(text.substr(i, n));
+            i += n;
+        } else {
+            if (c == '\\' || c == '"') {
+                out += '\\';
+                out += static_cast<char>(c);
+            } else {
+                out += "\\x";
+                out += HEX[c >> 4];
+                out += HEX[c & 0xf];
+            }
+            ++i;
+        }
+    }
+    return out;
+}
+
+// A value as the error line shows it: in quotes, with control characters, quotes, backslashes
+// and bytes that are not UTF-8 escaped, so what the terminal shows is what was typed and a
+// crafted argument cannot move the cursor or hide text.
 std::string quoted(std::string_view value) {
-    return "\"" + std::string(value) + "\"";
+    return "\"" + printable(value) + "\"";
 }
 
 bool allDigits(std::string_view value) {
@@ -50,8 +103,8 @@ double parseSeconds(std::string_view value) {
     double seconds = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
     if (value.empty() || error != std::errc{} || end != value.data() + value.size() ||
-        !std::isfinite(seconds) || seconds < 0) {
-        throw UsageError("--after wants seconds, 0 or more, not " + quoted(value));
+        !std::isfinite(seconds) || seconds < 0 || seconds > MAX_AFTER_SECONDS) {
+        throw UsageError("--after wants seconds from 0 to 1000000, not " + quoted(value));
     }
     return seconds;
 }
@@ -86,13 +139,15 @@ struct Flag {
     void (*apply)(Options&, std::string_view);
 };
 
-const std::array<Flag, 12> FLAGS{{
+// Sized by its entries, so adding a flag is one line.
+const Flag FLAGS[] = {
     {"--seed", true, BOTH, [](Options& o, std::string_view v) { o.seed = parseSeed(v); }},
     {"--data-dir", true, BOTH,
      [](Options& o, std::string_view v) { o.dataDir = nonEmpty("--data-dir", "a directory", v); }},
     {"--log", true, BOTH,
      [](Options& o, std::string_view v) { o.log = nonEmpty("--log", "a file or -", v); }},
     {"--headless", false, PLAY, [](Options& o, std::string_view) { o.headless = true; }},
+    {"--memory-store", false, PLAY, [](Options& o, std::string_view) { o.memoryStore = true; }},
     {"--scene", true, PLAY,
      [](Options& o, std::string_view v) { o.scene = nonEmpty("--scene", "a screen name", v); }},
     {"--screenshot", true, PLAY,
@@ -104,6 +159,13 @@ const std::array<Flag, 12> FLAGS{{
      }},
     {"--after", true, PLAY, [](Options& o, std::string_view v) { o.after = parseSeconds(v); }},
     {"--rounds", true, SIM, [](Options& o, std::string_view v) { o.rounds = parseRounds(v); }},
+    {"--mode", true, SIM,
+     [](Options& o, std::string_view v) {
+         if (v != "play" && v != "monkey") {
+             throw UsageError("--mode wants play or monkey, not " + quoted(v));
+         }
+         o.monkey = v == "monkey";
+     }},
     {"--set", true, SIM,
      [](Options& o, std::string_view v) { o.settings.push_back(parseSetting(v)); }},
     {"--json", false, SIM, [](Options& o, std::string_view) { o.json = true; }},
@@ -111,7 +173,7 @@ const std::array<Flag, 12> FLAGS{{
      [](Options& o, std::string_view v) { o.events = nonEmpty("--events", "a file", v); }},
     {"--help", false, BOTH,
      [](Options& o, std::string_view) { o.command = Options::Command::Help; }},
-}};
+};
 
 const Flag* findFlag(std::string_view name) {
     for (const Flag& flag : FLAGS) {
@@ -154,10 +216,10 @@ Options CommandLine::parse(const std::vector<std::string_view>& args) {
         }
         const Flag* flag = findFlag(name);
         if (flag == nullptr) {
-            throw UsageError("unknown flag " + std::string(name));
+            throw UsageError("unknown flag " + printable(name));
         }
         if ((flag->scope & scope) == 0) {
-            throw UsageError(std::string(name) + " is not a flag of " + command);
+            throw UsageError(printable(name) + " is not a flag of " + command);
         }
         std::string_view value;
         if (flag->takesValue) {
@@ -187,10 +249,10 @@ Options CommandLine::parse(const std::vector<std::string_view>& args) {
 
 std::string CommandLine::usage() {
     return R"(Usage:
-  chan [--seed N] [--data-dir DIR] [--log FILE|-] [--headless]
+  chan [--seed N] [--data-dir DIR] [--log FILE|-] [--headless] [--memory-store]
        [--scene NAME] [--screenshot FILE.png] [--after SECONDS]
-  chan sim --rounds N [--seed S] [--set KEY=VALUE]... [--data-dir DIR] [--log FILE|-]
-           [--events FILE] [--json]
+  chan sim --rounds N [--seed S] [--mode play|monkey] [--set KEY=VALUE]...
+           [--data-dir DIR] [--log FILE|-] [--events FILE] [--json]
   chan --help | --version
 
   --seed N           seed every random source, so the run can be repeated exactly
@@ -200,19 +262,26 @@ std::string CommandLine::usage() {
   --log FILE|-       write the debug log to FILE, or to standard error with -
                      (default: chan.log in the data directory)
   --headless         run without a window
+  --memory-store     keep options and scores in memory only, for this run: touches no file of
+                     the data directory, so it can run beside a game that uses it
   --scene NAME       open the screen NAME (default MainMenu)
   --screenshot FILE.png
                      draw the screen to FILE.png and exit
   --after SECONDS    game time to run before the screenshot, or before a headless run ends
+                     (0 to 1000000)
 
-chan sim plays rounds of the table headless, your seat played by quick play and a seeded
-player on its buttons; it checks the table after every move, prints a summary and exits 1 on
-a stalled round or a broken check:
+chan sim plays rounds of the table headless, your seat played by a seeded player on its
+buttons; it checks the table after every move, prints a summary and exits 1 on a stalled round
+or a broken check:
   --rounds N         rounds to play, 1 or more
   --seed S           the seed of the run (printed in the summary; without it the clock seeds)
+  --mode play|monkey play: quick play moves your seat and a careful player sometimes acts
+                     first (the default); monkey: a random player presses whatever is within
+                     reach, move buttons, cards, menus and panels, quick play off unless set
   --set KEY=VALUE    an option for this run only, 0 or 1; may be repeated. KEY is one of
                      key_dung, key_tieng, key_ga (pots), key_U_4_11 (the 4-11 rule),
-                     key_nang_cao (advanced rules), key_nghi_nhanh (always 1 here)
+                     key_nang_cao (advanced rules), key_nghi_nhanh (quick play: always 1 with
+                     --mode play)
   --data-dir DIR     play on the scores kept in DIR and keep the run's scores there; without
                      it the run starts from zero in memory and your own scores are not touched.
                      The run's options are never written to DIR

@@ -19,11 +19,13 @@ struct Options {
     std::optional<std::string> log; // a file, or "-" for standard error
     // Play: the window front end reads the last three.
     bool headless = false;
+    bool memoryStore = false; // --memory-store: keep nothing, touch no store file
     std::optional<std::string> scene;
     std::optional<std::filesystem::path> screenshot;
     std::optional<double> after; // seconds of game time
     // Sim.
     int rounds = 0;
+    bool monkey = false; // --mode monkey: the random human in the human seat
     std::vector<std::pair<std::string, std::string>> settings; // --set KEY=VALUE, in order
     bool json = false;
     std::optional<std::filesystem::path> events; // --events FILE: the run's event log

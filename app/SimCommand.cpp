@@ -1,5 +1,6 @@
 #include "app/SimCommand.h"
 
+#include "app/DataStore.h"
 #include "app/SimLog.h"
 #include "app/SimRunner.h"
 #include "app/SimSettings.h"
@@ -18,28 +19,54 @@
 
 namespace chan {
 
+namespace {
+
+// Where the run's store lives when --data-dir does not say: the player's own directory, whose
+// files no output may name even though this run does not use them.
+std::optional<std::filesystem::path> defaultDataDir() {
+    try {
+        return platform::DataDir::choose(std::nullopt, platform::DataDir::processEnvironment);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 int runSim(const Options& options, std::ostream& out, std::ostream& err) {
-    const SimSettings settings = SimSettings::parse(options.settings);
+    const SimSettings settings = SimSettings::parse(options.settings, options.monkey);
+    const std::optional<std::filesystem::path> dataDir =
+        options.dataDir ? options.dataDir : defaultDataDir();
+    if (dataDir) {
+        const std::optional<std::filesystem::path> logFile =
+            options.log && !options.logToStandardError()
+                ? std::optional<std::filesystem::path>(*options.log)
+                : std::nullopt;
+        DataStore::refuseStoreOutputs(*dataDir, {{"--events", options.events}, {"--log", logFile}});
+    }
 
     // The debug log only when asked for: a long run would otherwise fill a file nobody reads.
+    std::unique_ptr<platform::FileLog> fileLog;
     std::unique_ptr<platform::Log> debugLog;
     if (options.logToStandardError()) {
         debugLog = std::make_unique<platform::StreamLog>(err);
     } else if (options.log) {
-        debugLog = std::make_unique<platform::FileLog>(*options.log);
+        fileLog = std::make_unique<platform::FileLog>(*options.log);
     }
-    SimLog log(debugLog.get());
+    SimLog log(fileLog ? fileLog.get() : debugLog.get());
 
-    std::unique_ptr<platform::Store> backing;
+    std::optional<DataStore> data;
+    std::unique_ptr<platform::Store> memory;
     if (options.dataDir) {
-        platform::SqliteStore::Options storeOptions;
-        storeOptions.errors = &err;
-        backing = platform::SqliteStore::open(platform::DataDir::resolve(options.dataDir), log,
-                                              storeOptions);
+        data = DataStore::open(platform::DataDir::resolve(options.dataDir), log, err, false,
+                               DataStore::OnTrouble::Fail);
+        if (!data) {
+            return 1;
+        }
     } else {
-        backing = std::make_unique<platform::MemoryStore>();
+        memory = std::make_unique<platform::MemoryStore>();
     }
-    SimStore store(*backing);
+    SimStore store(data ? *data->store : *memory);
     for (const auto& [key, value] : settings.values) {
         store.holdOption(key, value);
     }
@@ -55,6 +82,10 @@ int runSim(const Options& options, std::ostream& out, std::ostream& err) {
     SimRunner::Config config;
     config.rounds = options.rounds;
     config.seed = options.seed.value_or(platform::SeedSource::clockSeed());
+    if (options.monkey) {
+        config.mode = SimRunner::Mode::Monkey;
+        config.stallSeconds = SimRunner::MONKEY_STALL_SECONDS;
+    }
     config.failures = &err;
     config.events = options.events ? &events : nullptr;
     SimRunner runner(config, store, log);
@@ -64,7 +95,29 @@ int runSim(const Options& options, std::ostream& out, std::ostream& err) {
     } else {
         summary.writeText(out);
     }
-    return summary.passed() ? 0 : 1;
+    int status = summary.passed() ? 0 : 1;
+    if (store.failedWrites() > 0) {
+        err << "chan sim: " << store.failedWrites()
+            << " write(s) to the store failed; the stored scores may lag the table's\n";
+        status = 1;
+    }
+    if (auto* file = dynamic_cast<platform::SqliteStore*>(data ? data->store.get() : nullptr);
+        file && !file->save()) {
+        status = 1;
+    }
+    if (options.events) {
+        events.close();
+        if (events.fail()) {
+            err << "chan sim: cannot write the event log " << options.events->string()
+                << " (a full disk?); it is incomplete\n";
+            status = 1;
+        }
+    }
+    if (fileLog && fileLog->failed()) {
+        err << "chan sim: cannot write the debug log " << fileLog->path().string() << '\n';
+        status = 1;
+    }
+    return status;
 }
 
 } // namespace chan

@@ -2,6 +2,7 @@
 
 #include "app/SimSettings.h"
 #include "app/SimTable.h"
+#include "app/SimTaps.h"
 #include "human/DemCuoc.h"
 #include "human/KetQuaVan.h"
 #include "human/NguoiChoi.h"
@@ -13,6 +14,7 @@
 #include "table/PhongChoi.h"
 #include "widgets/HangSo.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -38,6 +40,7 @@ std::uint64_t derivedSeed(std::uint64_t seed, std::uint64_t salt) {
 }
 constexpr std::uint64_t DECLARING = 0x73696d2d78756f6eULL;
 constexpr std::uint64_t PLAYING = 0x73696d2d706c6179ULL;
+constexpr std::uint64_t MONKEY = 0x73696d2d6d6f6e6bULL;
 
 std::string_view judgement(int ketQua) {
     switch (ketQua) {
@@ -86,6 +89,13 @@ SimSummary SimRunner::run() {
     options.sound = &sound_;
     host_ = std::make_unique<platform::HeadlessHost>(options);
     before_ = captureFromStore();
+    summary_.mode = config_.mode == Mode::Monkey ? "monkey" : "play";
+    if (config_.mode == Mode::Monkey) {
+        const bool quickPlay =
+            store_.getInt(HangSo::KEY_NGHI_NHANH, HangSo::MAC_DINH_NGHI_NHANH) == 1;
+        monkey_.emplace(derivedSeed(config_.seed, MONKEY), quickPlay);
+        monkeyAt_ = monkey_->nextGap();
+    }
     table_ = std::make_unique<SimTable>(*host_); // deals the first round
 
     for (int round = 1; round <= config_.rounds; ++round) {
@@ -120,14 +130,30 @@ void SimRunner::playRound(int round) {
     }
     currentRound_ = round;
     reportedThisRound_.clear();
+    dealt_ = table_->table().soVan();
     logDeal(round);
     // A frame at once, as a window host runs one within a sixtieth of a second: the hand-over
     // the deal asked for starts there.
     frameNow();
-    if (runUntilOver(round)) {
+    switch (runUntilOver(round)) {
+    case Ending::Over:
         settleRound(round);
-    } else {
+        if (monkey_) {
+            monkeyBetweenRounds();
+        }
+        break;
+    case Ending::Restarted:
+        // "Ván mới" in the player's own turn gave up the round: it pays nothing. The new deal
+        // may have paid a dealt win already, so the scores are those from before the tap.
+        ++summary_.restarts;
+        events_.line("restart " + std::to_string(round) + " t " + time());
+        if (beforeNewRound_ && beforeNewRound_->scores != before_.scores) {
+            violation(round, "a round given up with \"Ván mới\" changed the scores");
+        }
+        break;
+    case Ending::Stalled:
         stalled_ = true;
+        break;
     }
 }
 
@@ -142,8 +168,27 @@ void SimRunner::startRound(int round) {
         table.batDauChoi();
         return;
     }
-    if (panel.isShown()) {
-        press(panel.nen.get(), "round-end panel");
+    if (table.soVan() != dealt_) {
+        // The player started it himself: what the round pays counts from before his tap.
+        before_ = beforeNewRound_ ? *beforeNewRound_ : capture();
+        return;
+    }
+    // Whatever the monkey left open goes first, the topmost first, as a player closes panels to
+    // reach the start.
+    Game& game = table_->table();
+    const std::array<std::pair<platform::Button*, std::string_view>, 3> closers = {{
+        {panel.nen.get(), "round-end panel"},
+        {&game.caiDat().nutDong(), "settings close"},
+        {game.boCuc().btDongDsCuoc.get(), "combinations close"},
+    }};
+    for (std::size_t n = 0; n < closers.size(); ++n) {
+        const auto open = std::find_if(closers.begin(), closers.end(), [this](const auto& c) {
+            return c.first && SimTaps::tapPoint(table_->scene(), *c.first);
+        });
+        if (open == closers.end()) {
+            break;
+        }
+        press(open->first, open->second);
     }
     before_ = capture();
     const int last = table.soVan();
@@ -175,42 +220,58 @@ void SimRunner::logDeal(int round) {
     seen_.stockAt = table.bobai().viTriBai();
 }
 
-bool SimRunner::runUntilOver(int round) {
+SimRunner::Ending SimRunner::runUntilOver(int round) {
     PhongChoi& table = table_->table();
     const double startedAt = host_->scheduler().now();
-    double lastMove = startedAt;
+    lastMove_ = startedAt;
     while (!table.daXongVan()) {
-        look(); // what the last step, the deal or the player's own tap left on the screen
+        if (table.soVan() != dealt_) {
+            planned_.reset();
+            return Ending::Restarted;
+        }
+        if (!monkey_) {
+            look(); // what the last step, the deal or the player's own tap left on the screen
+        }
         const double now = host_->scheduler().now();
-        const double quiet = config_.stallSeconds - (now - lastMove);
+        const double quiet = config_.stallSeconds - (now - lastMove_);
         if (quiet <= NO_TIME) {
             stall(round, "no move for " + std::to_string(std::lround(config_.stallSeconds)) +
                              " s of game time");
             planned_.reset();
-            return false;
+            return Ending::Stalled;
         }
         if (now - startedAt > LONGEST_ROUND_SECONDS) {
             stall(round, "the round has not ended after " +
                              std::to_string(std::lround(now - startedAt)) + " s of game time");
             planned_.reset();
-            return false;
+            return Ending::Stalled;
+        }
+        if (monkey_ && monkeyAt_ - now <= NO_TIME) {
+            monkeyAct();
+            monkeyAt_ = host_->scheduler().now() + monkey_->nextGap();
+            continue;
         }
         if (planned_ && planned_->at - now <= NO_TIME) {
             act();
             continue;
         }
+        double until = quiet;
+        if (planned_) {
+            until = std::min(until, planned_->at - now);
+        }
+        if (monkey_) {
+            until = std::min(until, monkeyAt_ - now);
+        }
         try {
-            if (step(planned_ ? std::min(quiet, planned_->at - now) : quiet)) {
-                lastMove = host_->scheduler().now();
-            }
+            step(until);
         } catch (const std::runtime_error& e) {
             stall(round, e.what());
             planned_.reset();
-            return false;
+            return Ending::Stalled;
         }
     }
     planned_.reset();
-    return true;
+    return Ending::Over;
 }
 
 void SimRunner::runFor(double seconds) {
@@ -241,6 +302,8 @@ bool SimRunner::step(double maxSeconds) {
     table_->scene().collectGarbage();
     const bool moved = observe();
     if (moved) {
+        // Also a move made by the player's own tap, seen in the frame that follows it.
+        lastMove_ = host_->scheduler().now();
         checkedRevision_ = ~std::uint64_t{0};
     }
     checkTable();
@@ -379,6 +442,155 @@ void SimRunner::act() {
     }
     events_.line(line);
     press(humanButton(planned.choice.button), SimPlayer::name(planned.choice.button));
+}
+
+// --- The monkey --------------------------------------------------------------------------------
+
+namespace {
+
+// Option boxes the monkey leaves alone: they change the rules or quick play, which would make
+// the run another combination than the one it reports.
+bool changesTheRun(const platform::Button& button) {
+    static constexpr std::array<std::string_view, 4> RULES = {"chbGa", "chb4", "chbNangCao",
+                                                              "chbNghiNhanh"};
+    return std::find(RULES.begin(), RULES.end(), button.name()) != RULES.end();
+}
+
+} // namespace
+
+void SimRunner::monkeyAct() {
+    Game& table = table_->table();
+    platform::Scene& scene = table_->scene();
+    const auto* human = dynamic_cast<const NguoiChoi*>(&table.nguoiChoi());
+    std::vector<const Bai*> fan;
+    if (human && human->dsBaiTay) {
+        for (const Bai* bai : human->dsBaiTay->ListBai()) {
+            fan.push_back(bai);
+        }
+    }
+    auto fanCard = [&fan](const platform::Button* button) -> const Bai* {
+        const auto it = std::find_if(fan.begin(), fan.end(),
+                                     [button](const Bai* bai) { return bai->sNen() == button; });
+        return it != fan.end() ? *it : nullptr;
+    };
+    auto moveName = [this](const platform::Button* button) -> std::string_view {
+        for (int b = 0; b < SimPlayer::BUTTONS; ++b) {
+            if (humanButton(static_cast<SimPlayer::Button>(b)) == button) {
+                return SimPlayer::name(static_cast<SimPlayer::Button>(b));
+            }
+        }
+        return {};
+    };
+    const bool backAllowed = !table.bThoat;
+    const platform::Button* exit = table.boCuc().btThoat.get();
+    const platform::Button* giveUp = table.boCuc().btMoi.get();
+
+    // What the screen shows; whether a tap reaches it is found out when the player looks at it.
+    struct Reach {
+        platform::Button* button;
+        std::string name;
+    };
+    std::vector<Reach> reach;
+    std::vector<SimMonkey::Kind> kinds;
+    for (platform::Button* button : SimTaps::shownButtons(scene.root())) {
+        if (changesTheRun(*button) || (button == exit && !backAllowed)) {
+            continue;
+        }
+        const std::string_view move = moveName(button);
+        const bool card = fanCard(button) != nullptr;
+        reach.push_back({button, !move.empty() ? std::string(move)
+                                 : card        ? std::string("card")
+                                               : button->name()});
+        kinds.push_back(!move.empty()                        ? SimMonkey::Kind::Move
+                        : card                               ? SimMonkey::Kind::Card
+                        : button == exit || button == giveUp ? SimMonkey::Kind::Rare
+                                                             : SimMonkey::Kind::Other);
+    }
+
+    std::vector<signed char> looked(reach.size(), -1);
+    auto reachable = [&](std::size_t i) {
+        if (looked[i] < 0) {
+            looked[i] = SimTaps::tapPoint(scene, *reach[i].button) ? 1 : 0;
+            if (!looked[i] && kinds[i] == SimMonkey::Kind::Move) {
+                coveredMoveButton(*reach[i].button, reach[i].name);
+            }
+        }
+        return looked[i] == 1;
+    };
+
+    const int van = table.soVan();
+    beforeNewRound_.reset();
+    const bool panelOpen = table.caiDat().isShown() ||
+                           (table.goDsCuoc && table.goDsCuoc->isShown()) ||
+                           table_->panel().isShown();
+    for (const std::size_t i : monkey_->choose(kinds, backAllowed, panelOpen, reachable)) {
+        if (i == SimMonkey::BACK) {
+            events_.line(time() + " 0 key back");
+            ++summary_.presses["back"];
+            table.onClickBack();
+            frameNow();
+            continue;
+        }
+        // The first tap may have changed what the second can reach.
+        const Reach& r = reach[i];
+        const std::optional<platform::Vec2> at = SimTaps::tapPoint(scene, *r.button);
+        if (!at) {
+            continue;
+        }
+        std::string line = time() + " 0 tap " + r.name;
+        if (const Bai* view = fanCard(r.button); view && view->card()) {
+            line += ' ' + BatBienBan::tenBai(*view->card());
+        }
+        events_.line(line);
+        ++summary_.presses[r.name];
+        const Before beforeTap = capture();
+        scene.tap(*at);
+        frameNow(); // the frame that follows a tap
+        if (table.soVan() != van) {
+            beforeNewRound_ = beforeTap;
+            break;
+        }
+        if (table.daXongVan()) {
+            break;
+        }
+    }
+}
+
+void SimRunner::monkeyBetweenRounds() {
+    PhongChoi& table = table_->table();
+    const double end = host_->scheduler().now() + MONKEY_BETWEEN_ROUNDS_SECONDS;
+    while (table.soVan() == dealt_ && end - host_->scheduler().now() > NO_TIME && !stalled_) {
+        if (monkeyAt_ - host_->scheduler().now() <= NO_TIME) {
+            monkeyAct();
+            monkeyAt_ = host_->scheduler().now() + monkey_->nextGap();
+            continue;
+        }
+        runFor(std::min(monkeyAt_, end) - host_->scheduler().now());
+    }
+}
+
+bool SimRunner::insidePanel(const platform::Node& node) const {
+    Game& table = table_->table();
+    const std::array<const platform::Node*, 3> panels = {
+        &table.caiDat().goc(), table.goDsCuoc.get(), table_->panel().goc.get()};
+    for (const platform::Node* at = &node; at; at = at->parent()) {
+        if (std::find(panels.begin(), panels.end(), at) != panels.end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SimRunner::coveredMoveButton(const platform::Button& button, std::string_view name) {
+    ++summary_.covered[std::string(name)];
+    const platform::Button* top = table_->scene().buttonAt(button.worldPosition());
+    // Under an open panel a button is out of reach on purpose; anywhere else it is a fault of
+    // the layout: the player is asked to press what he cannot.
+    if (top && insidePanel(*top)) {
+        return;
+    }
+    violation(currentRound_, "the " + std::string(name) + " button is shown but covered by " +
+                                 (top ? top->name() : std::string("the edge of the screen")));
 }
 
 void SimRunner::checkTable() {
@@ -556,15 +768,15 @@ bool SimRunner::press(platform::Button* button, std::string_view what) {
         return false;
     }
     platform::Scene& scene = table_->scene();
-    const platform::Vec2 at = button->worldPosition();
-    const platform::Button* top = scene.buttonAt(at);
-    if (top != button) {
+    // Where the button shows, as a player taps it; its centre may lie under something else.
+    if (const std::optional<platform::Vec2> at = SimTaps::tapPoint(scene, *button)) {
+        scene.tap(*at);
+    } else {
+        const platform::Button* top = scene.buttonAt(button->worldPosition());
         violation(currentRound_, "the " + std::string(what) + " button is covered by " +
                                      (top ? top->name() : std::string("nothing")));
         button->click(); // the player would find a way; the run goes on
         scene.collectGarbage();
-    } else {
-        scene.tap(at);
     }
     frameNow(); // the frame that follows a tap
     return true;
@@ -593,9 +805,12 @@ void SimRunner::printFailure(std::string_view kind, int round, const std::string
         out << "chan sim: further stalls and violations are counted, not printed\n";
         return;
     }
-    out << "chan sim: " << kind << " in round " << round << " (seed " << config_.seed
-        << ", game time " << time() << " s): " << what << '\n'
-        << table_->table().inBan();
+    out << "chan sim: " << kind << " in round " << round << " (seed " << config_.seed << ", "
+        << summary_.mode << ", game time " << time() << " s): " << what << "\noptions:";
+    for (const auto& [key, value] : summary_.options) {
+        out << ' ' << key << '=' << value;
+    }
+    out << '\n' << table_->table().inBan();
 }
 
 std::string SimRunner::time() const {

@@ -2,6 +2,7 @@
 
 #include "app/SimEventLog.h"
 #include "app/SimLog.h"
+#include "app/SimMonkey.h"
 #include "app/SimPlayer.h"
 #include "app/SimPolicy.h"
 #include "app/SimSummary.h"
@@ -21,6 +22,7 @@
 namespace platform {
 class Button;
 class HeadlessHost;
+class Node;
 } // namespace platform
 
 namespace chan {
@@ -28,10 +30,17 @@ namespace chan {
 class ChoNgoi;
 class SimTable;
 
-// Plays rounds of the table screen headless, as a player would with quick play on: the table's
-// automatic moves play the human seat, the simulated player declares the human's wins on the
-// declaration panel's buttons, closes the round-end panel and presses the start button for the
-// next round. The scheduler jumps from event to event.
+// Plays rounds of the table screen headless. The scheduler jumps from event to event. Two
+// players can sit in the human seat:
+//
+// - Play: as a player would with quick play on: the table's automatic moves play the human seat
+//   and a seeded player sometimes acts first with a sensible move;
+// - Monkey: a random human (SimMonkey) that presses whatever is within reach at random moments,
+//   with quick play off (the table waits for him) or on (his presses race the automatic moves).
+//
+// Either way the human's wins are declared on the declaration panel's buttons (SimPolicy), the
+// round-end panel is closed and the start button pressed for the next round, unless the monkey
+// started one itself.
 //
 // On the way it checks, after every step: the table's invariants; that every round makes
 // progress (a round with no move for stallSeconds of game time is stalled, and the next one is
@@ -40,7 +49,13 @@ class SimTable;
 // makes a run repeatable: the same seed gives the same hash.
 class SimRunner {
 public:
+    enum class Mode { Play, Monkey };
+
     static constexpr double STALL_SECONDS = 3600.0;
+    // The monkey presses every few seconds: five minutes without a move is a stall.
+    static constexpr double MONKEY_STALL_SECONDS = 300.0;
+    // After a round, the monkey presses for at most this long before the start is pressed.
+    static constexpr double MONKEY_BETWEEN_ROUNDS_SECONDS = 120.0;
     // Game time after which a round that keeps moving but never ends counts as stalled.
     static constexpr double LONGEST_ROUND_SECONDS = 24 * 3600.0;
     // The simulated player's pauses: reading his hand before declaring, and before the next
@@ -53,6 +68,7 @@ public:
     struct Config {
         int rounds = 1;
         std::uint64_t seed = 1;
+        Mode mode = Mode::Play;
         double stallSeconds = STALL_SECONDS;
         // Where stalls and violations are printed; null prints nothing.
         std::ostream* failures = nullptr;
@@ -89,11 +105,14 @@ private:
         int stockAt = 0; // the deck's position: the cards before it have been dealt or drawn
     };
 
+    // How a round came to its end.
+    enum class Ending { Over, Restarted, Stalled };
+
     void playRound(int round);
     void startRound(int round);
     void logDeal(int round);
-    // Runs the host until the round is over; false when it stalled.
-    bool runUntilOver(int round);
+    // Runs the host until the round is over, was replaced by a new one, or stalled.
+    Ending runUntilOver(int round);
     // Runs `seconds` of game time, watching as runUntilOver does.
     void runFor(double seconds);
     // One pass of the host, then the moves logged and the table checked; whether a move was
@@ -107,6 +126,13 @@ private:
     void look();
     // Carries out the planned move, unless the table moved on meanwhile.
     void act();
+    // The monkey's turn to act: what is within reach now, its choice, the taps.
+    void monkeyAct();
+    // The monkey presses between rounds until a new round starts or its time is up.
+    void monkeyBetweenRounds();
+    // A move button shown but out of reach: counted; a violation unless a panel covers it.
+    void coveredMoveButton(const platform::Button& button, std::string_view name);
+    bool insidePanel(const platform::Node& node) const;
     // What the player's decision rests on: the buttons shown, the card on offer, the hand.
     std::string sight() const;
     platform::Button* humanButton(SimPlayer::Button button) const;
@@ -136,6 +162,14 @@ private:
     SimSummary summary_;
     std::unique_ptr<platform::HeadlessHost> host_;
     std::unique_ptr<SimTable> table_;
+    std::optional<SimMonkey> monkey_;
+    double monkeyAt_ = 0.0;
+    // The table's round number when this round of the run was dealt.
+    int dealt_ = 0;
+    // Game time of the last move seen.
+    double lastMove_ = 0.0;
+    // The scores just before the monkey's tap that started a new round.
+    std::optional<Before> beforeNewRound_;
     Before before_;
     Seen seen_;
     std::optional<Planned> planned_;

@@ -19,9 +19,10 @@ const std::array<SimSettings::Option, 6>& SimSettings::options() {
     return OPTIONS;
 }
 
-SimSettings SimSettings::parse(const std::vector<std::pair<std::string, std::string>>& sets) {
+SimSettings SimSettings::parse(const std::vector<std::pair<std::string, std::string>>& sets,
+                               bool monkey) {
     SimSettings settings;
-    settings.values.emplace_back(HangSo::KEY_NGHI_NHANH, 1);
+    settings.values.emplace_back(HangSo::KEY_NGHI_NHANH, monkey ? 0 : 1);
     for (const auto& [key, value] : sets) {
         const auto& all = options();
         const auto option =
@@ -37,9 +38,10 @@ SimSettings SimSettings::parse(const std::vector<std::pair<std::string, std::str
             throw UsageError("--set " + key + " wants 0 or 1, not \"" + value + "\"");
         }
         const int on = value == "1" ? 1 : 0;
-        if (option->key == HangSo::KEY_NGHI_NHANH && on == 0) {
+        if (option->key == HangSo::KEY_NGHI_NHANH && on == 0 && !monkey) {
             throw UsageError("--set " + key +
-                             "=0: the simulator needs quick play, which moves the human seat");
+                             "=0: the careful player needs quick play, which moves the human "
+                             "seat (--mode monkey plays without it)");
         }
         auto it = std::find_if(settings.values.begin(), settings.values.end(),
                                [&](const auto& entry) { return entry.first == option->key; });

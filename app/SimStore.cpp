@@ -22,12 +22,12 @@ bool SimStore::setInt(std::string_view key, int value) {
         it->second = value;
         return true;
     }
-    return backing_.setInt(key, value);
+    return counted(backing_.setInt(key, value));
 }
 
 bool SimStore::setText(std::string_view key, std::string_view value) {
     // A held option never reaches the store underneath, not even as another kind of value.
-    return held_.contains(key) ? false : backing_.setText(key, value);
+    return held_.contains(key) ? false : counted(backing_.setText(key, value));
 }
 
 bool SimStore::has(std::string_view key) const {

@@ -29,8 +29,17 @@ public:
 
     platform::Store& backing() const { return backing_; }
 
+    // Writes the store underneath refused: a run whose scores were not all kept has failed.
+    int failedWrites() const { return failedWrites_; }
+
 private:
+    bool counted(bool stored) {
+        failedWrites_ += stored ? 0 : 1;
+        return stored;
+    }
+
     platform::Store& backing_;
+    int failedWrites_ = 0;
     std::map<std::string, int, std::less<>> held_;
 };
 

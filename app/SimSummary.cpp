@@ -24,6 +24,25 @@ void jsonObject(std::ostream& out, const std::array<std::string, SimSummary::SEA
     out << '}';
 }
 
+void jsonCounts(std::ostream& out, const std::map<std::string, int>& counts) {
+    out << '{';
+    bool first = true;
+    for (const auto& [name, count] : counts) {
+        out << (first ? "" : ",") << SimSummary::jsonString(name) << ':' << count;
+        first = false;
+    }
+    out << '}';
+}
+
+void textCounts(std::ostream& out, const std::map<std::string, int>& counts) {
+    if (counts.empty()) {
+        out << " none";
+    }
+    for (const auto& [name, count] : counts) {
+        out << ' ' << name << ' ' << count;
+    }
+}
+
 } // namespace
 
 double SimSummary::roundsPerSecond() const {
@@ -60,21 +79,26 @@ std::string SimSummary::jsonString(std::string_view text) {
 }
 
 void SimSummary::writeJson(std::ostream& out) const {
-    out << "{\"rounds\":" << rounds << ",\"seed\":" << seed << ",\"options\":{";
+    out << "{\"rounds\":" << rounds << ",\"seed\":" << seed << ",\"mode\":" << jsonString(mode)
+        << ",\"options\":{";
     for (std::size_t i = 0; i < options.size(); ++i) {
         out << (i ? "," : "") << jsonString(options[i].first) << ':' << options[i].second;
     }
     out << "},\"wins\":";
     jsonObject(out, names, wins);
     const Declarations& d = declarations;
-    out << ",\"draws\":" << draws << ",\"stalls\":" << stalls << ",\"violations\":" << violations
-        << ",\"declarations\":{\"right\":" << d.right << ",\"short\":" << d.shortOf
-        << ",\"wrong\":" << d.wrong << ",\"excess\":" << d.excess
+    out << ",\"draws\":" << draws << ",\"restarts\":" << restarts << ",\"stalls\":" << stalls
+        << ",\"violations\":" << violations << ",\"declarations\":{\"right\":" << d.right
+        << ",\"short\":" << d.shortOf << ",\"wrong\":" << d.wrong << ",\"excess\":" << d.excess
         << ",\"treo_tranh\":" << d.treoTranh << ",\"faulty\":" << d.faulty
         << ",\"under_4_points\":" << d.under4Points << "},\"scores\":";
     jsonObject(out, names, scores);
     out << ",\"stored_scores\":";
     jsonObject(out, names, storedScores);
+    out << ",\"presses\":";
+    jsonCounts(out, presses);
+    out << ",\"covered\":";
+    jsonCounts(out, covered);
     out << ",\"log_errors\":" << logErrors << ",\"events\":" << events
         << ",\"hash\":" << jsonString(hash) << ",\"virtual_seconds\":" << decimal(virtualSeconds)
         << ",\"elapsed_seconds\":" << decimal(elapsedSeconds)
@@ -82,7 +106,7 @@ void SimSummary::writeJson(std::ostream& out) const {
 }
 
 void SimSummary::writeText(std::ostream& out) const {
-    out << "chan sim: " << rounds << " rounds, seed " << seed << "\noptions:";
+    out << "chan sim: " << rounds << " rounds, seed " << seed << ", " << mode << "\noptions:";
     for (const auto& [key, value] : options) {
         out << ' ' << key << '=' << value;
     }
@@ -91,13 +115,18 @@ void SimSummary::writeText(std::ostream& out) const {
         out << (i ? ", " : " ") << names[i] << ' ' << wins[i];
     }
     const Declarations& d = declarations;
-    out << "; draws " << draws << "\ndeclarations: right " << d.right << ", short " << d.shortOf
-        << ", wrong " << d.wrong << ", excess " << d.excess << ", treo tranh " << d.treoTranh
-        << ", faulty " << d.faulty << " (under 4 points " << d.under4Points << ")\nscores:";
+    out << "; draws " << draws << "; restarts " << restarts << "\ndeclarations: right " << d.right
+        << ", short " << d.shortOf << ", wrong " << d.wrong << ", excess " << d.excess
+        << ", treo tranh " << d.treoTranh << ", faulty " << d.faulty << " (under 4 points "
+        << d.under4Points << ")\nscores:";
     for (std::size_t i = 0; i < names.size(); ++i) {
         out << (i ? ", " : " ") << names[i] << ' ' << scores[i] << " (stored " << storedScores[i]
             << ')';
     }
+    out << "\npresses:";
+    textCounts(out, presses);
+    out << "\nout of reach:";
+    textCounts(out, covered);
     out << "\nstalls " << stalls << ", violations " << violations << ", log errors " << logErrors;
     if (!firstLogError.empty()) {
         out << " (first: " << firstLogError << ')';

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,11 +32,15 @@ struct SimSummary {
 
     int rounds = 0;
     std::uint64_t seed = 0;
+    // Who sat in the human seat: "play" or "monkey".
+    std::string mode;
     // The options as the run read them, in the settings panel's order.
     std::vector<std::pair<std::string, int>> options;
     std::array<std::string, SEATS> names;
     std::array<int, SEATS> wins{};
     int draws = 0;
+    // Rounds the player gave up with "Ván mới" in his own turn.
+    int restarts = 0;
     int stalls = 0;
     int violations = 0;
     Declarations declarations;
@@ -46,6 +51,10 @@ struct SimSummary {
     std::uint64_t logErrors = 0;
     std::string firstLogError;
     std::uint64_t events = 0;
+    // The player's presses by what he pressed (a move button, "card", a button's name, "back"),
+    // and the move buttons he found shown but out of reach, so a run shows what it exercised.
+    std::map<std::string, int> presses;
+    std::map<std::string, int> covered;
     std::string hash;
     double virtualSeconds = 0.0;
     double elapsedSeconds = 0.0;

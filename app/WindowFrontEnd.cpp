@@ -16,8 +16,10 @@
 #include "shell/QuangCaoNha.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #endif
@@ -92,6 +94,23 @@ bool loadScreen(const RunContext& context, platform::ScreenDirector& screens) {
     return true;
 }
 
+// The picture library does not report a write lost when its file is closed (a full disk):
+// read the file back and look for the PNG signature and the closing IEND chunk.
+bool isWholePng(const std::filesystem::path& file) {
+    static constexpr unsigned char SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    static constexpr unsigned char END[12] = {0,   0,   0,    0,    'I',  'E',
+                                              'N', 'D', 0xae, 0x42, 0x60, 0x82};
+    std::ifstream in(file, std::ios::binary);
+    char head[8] = {};
+    char tail[12] = {};
+    if (!in.read(head, sizeof head) || !in.seekg(-12, std::ios::end) ||
+        !in.read(tail, sizeof tail)) {
+        return false;
+    }
+    return std::memcmp(head, SIGNATURE, sizeof head) == 0 &&
+           std::memcmp(tail, END, sizeof tail) == 0;
+}
+
 // Plays the screen for --after seconds of game time without a window, then draws it offscreen.
 int screenshot(const RunContext& context, const platform::sdl::AssetFiles& files) {
     platform::SilentSound sound;
@@ -114,6 +133,11 @@ int screenshot(const RunContext& context, const platform::sdl::AssetFiles& files
         platform::sdl::renderToPng(*scene, *context.options.screenshot, files, context.log);
     } catch (const std::exception& e) {
         context.err << "chan: " << e.what() << '\n';
+        return 1;
+    }
+    if (!isWholePng(*context.options.screenshot)) {
+        context.err << "chan: cannot write " << context.options.screenshot->string()
+                    << " whole (a full disk?)\n";
         return 1;
     }
     context.out << "chan: wrote " << context.options.screenshot->string() << '\n';

@@ -207,7 +207,7 @@ void ChonCuocXuong::reStart(ChoNgoi* may) {
         return;
     }
     const int a = may->isUBaoPhat8D2N ? KetQuaVan::PHAT_BO_U : that.iDiem();
-    may->Diem(may->Diem() - a);
+    may->Diem(KetQuaVan::cong(may->Diem(), -a));
     ketThuc(KetQuaVan::loi(may->sLoi, a));
 }
 
@@ -266,7 +266,7 @@ void ChonCuocXuong::onClickXUONG() {
 
     const KetQuaVan ketQua = KetQuaVan::xuong(*thongKe, tongketTuXuong, coGa, luat411);
     thongKe->isThong = KetQuaVan::giuThong(ketQua.ketQua);
-    nguoichoi.Diem(nguoichoi.Diem() + ketQua.diem);
+    nguoichoi.Diem(KetQuaVan::cong(nguoichoi.Diem(), ketQua.diem));
     baoBangXepHang(ketQua.diem);
     phong.phatAm(ketQua.diem >= 1 ? AUDIO_DUNG : AUDIO_SAI);
     ktVan.hienKetQuaXuong(ketQua.text);

@@ -1,5 +1,8 @@
 #include "human/KetQuaVan.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace chan {
 
 namespace {
@@ -9,6 +12,12 @@ std::string so(int n) {
 }
 
 } // namespace
+
+int KetQuaVan::cong(int diem, int thayDoi) {
+    const long long tong = static_cast<long long>(diem) + thayDoi;
+    return static_cast<int>(std::clamp<long long>(tong, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
 
 KetQuaVan KetQuaVan::mayU(std::string_view ten, const TongKeNguoiChoi& thongKe, bool coGa,
                           bool nguoiChoiBiBao) {

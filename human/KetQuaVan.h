@@ -46,6 +46,10 @@ struct KetQuaVan {
     // `thongKe`. coGa: pots in play; luat411: the 4-11 rule.
     static KetQuaVan xuong(const TongKeNguoiChoi& thongKe, const TongKeNguoiChoi& tuXuong,
                            bool coGa, bool luat411);
+    // A running score after a change, held at the ends of the int range: a score near the
+    // limit stays there rather than wrapping round to the other sign.
+    static int cong(int diem, int thayDoi);
+
     // Whether a judgement keeps the winner's streak mark (a right or an incomplete declaration).
     static bool giuThong(int ketQua) {
         return ketQua == TongKeNguoiChoi::DUNG_CUOC || ketQua == TongKeNguoiChoi::THIEU_CUOC;

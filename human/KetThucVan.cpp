@@ -207,9 +207,9 @@ void KetThucVan::hienKetThucVan(ChoNgoi& _choNgoi, const DsBai& _listU, ChoNgoi&
         const KetQuaVan ketQua =
             KetQuaVan::mayU(_choNgoi.Ten, _choNgoi.thongKe, coGa, nguoichoi.isBao);
         if (ketQua.diemNguoiChoi != 0) {
-            nguoichoi.Diem(nguoichoi.Diem() + ketQua.diemNguoiChoi);
+            nguoichoi.Diem(KetQuaVan::cong(nguoichoi.Diem(), ketQua.diemNguoiChoi));
         }
-        _choNgoi.Diem(_choNgoi.Diem() + ketQua.diem);
+        _choNgoi.Diem(KetQuaVan::cong(_choNgoi.Diem(), ketQua.diem));
         haBai.addCuocXuong(ketQua.text);
         hienBanner();
         return;

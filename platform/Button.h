@@ -19,6 +19,8 @@ public:
 
     explicit Button(std::string name = {});
 
+    const Button* asButton() const override { return this; }
+
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);
 

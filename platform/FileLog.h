@@ -16,6 +16,8 @@ public:
     explicit FileLog(const std::filesystem::path& path);
 
     const std::filesystem::path& path() const { return path_; }
+    // A line could not be written (a full disk): the log is not whole.
+    bool failed() { return !file_.flush(); }
 
 private:
     std::filesystem::path path_;

@@ -15,6 +15,7 @@
 
 namespace platform {
 
+class Button;
 class Node;
 class Scene;
 
@@ -152,6 +153,10 @@ public:
     // The area the node covers in its own space; anchors use it as a target. Empty (a point at
     // the origin) for a plain node; widgets give their size centred on their position.
     virtual Rect localBounds() const { return {}; }
+
+    // The node as a button, or null: tap routing asks this of every node it walks past, and a
+    // virtual call is far cheaper than a cast.
+    virtual const Button* asButton() const { return nullptr; }
 
 protected:
     // Tells the owning scene that something visible changed.

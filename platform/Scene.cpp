@@ -19,13 +19,15 @@ template <class Test> Button* topmostButton(const Node& root, Test test) {
         if (!node.isShown()) {
             return;
         }
+        const Button* button = node.asButton();
+        if (!button && node.childCount() == 0) {
+            return; // a leaf that is no button: nothing to test, no transform to carry down
+        }
         const Transform world = parentWorld.compose(node.localTransform());
-        // The scene owns every node, so its const queries may hand out a mutable button.
-        if (auto* button = dynamic_cast<Button*>(const_cast<Node*>(&node))) {
-            if (button->isEnabled() && (!best || button->depth() >= best->depth()) &&
-                test(*button, world)) {
-                best = button;
-            }
+        if (button && button->isEnabled() && (!best || button->depth() >= best->depth()) &&
+            test(*button, world)) {
+            // The scene owns every node, so its const queries may hand out a mutable button.
+            best = const_cast<Button*>(button);
         }
         for (std::size_t i = 0; i < node.childCount(); ++i) {
             self(*node.childAt(i), world, self);

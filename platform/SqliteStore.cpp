@@ -2,13 +2,16 @@
 
 #include "platform/MemoryStore.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <iostream>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -22,8 +25,9 @@ namespace {
 // apart from an old store.
 constexpr int APPLICATION_ID = 0x4348414E;
 constexpr int SCHEMA_VERSION = 1;
-// Another copy of the game may hold the write lock for a moment.
-constexpr int BUSY_TIMEOUT_MS = 2000;
+// Only while opening: a program reading the file (a backup, sqlite3) may hold it for a moment.
+// After that no write waits: a frame must never stall on someone else's lock.
+constexpr int OPEN_BUSY_TIMEOUT_MS = 500;
 
 struct DbCloser {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -39,7 +43,7 @@ struct Attempt {
 };
 
 // Damage and foreign formats mean the file is not a store; anything else (permissions, locks,
-// a full disk) says nothing about the file, which must then be left alone.
+// a full disk, a read error) says nothing about the file, which must then be left alone.
 bool meansNotAStore(int code) {
     int primary = code & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
@@ -62,6 +66,16 @@ Attempt failure(sqlite3* db, int code) {
 
 int exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
+
+// Ends an open transaction after a failure without losing the message of the failure itself
+// (a rollback's own "cannot rollback" would replace it).
+std::string rollBack(sqlite3* db) {
+    std::string why = describe(db);
+    if (sqlite3_get_autocommit(db) == 0) {
+        exec(db, "ROLLBACK");
+    }
+    return why;
 }
 
 // One-row query of one integer column.
@@ -107,7 +121,41 @@ bool isEmptyFile(const fs::path& path) {
     return ec || size == 0;
 }
 
-int initialise(sqlite3* db) {
+// Reads every byte of the file, if it is there; the reason of the first read error, or "" when
+// it reads back whole. Damage is only believed of a file that can be read.
+std::string readError(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return errno == ENOENT ? "" : path.string() + ": " + std::strerror(errno);
+    }
+    struct stat info {};
+    std::string error;
+    if (::fstat(fd, &info) != 0) {
+        error = std::strerror(errno);
+    }
+    char buffer[1 << 16];
+    off_t total = 0;
+    while (error.empty()) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, total);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            error = std::strerror(errno);
+        } else if (n == 0) {
+            if (total < info.st_size) {
+                error = "short read at byte " + std::to_string(total);
+            }
+            break;
+        }
+        total += n > 0 ? n : 0;
+    }
+    ::close(fd);
+    return error.empty() ? "" : path.string() + ": " + error;
+}
+
+// The first creation of the table; on failure, the reason of the failure.
+int initialise(sqlite3* db, std::string& why) {
     const char* sql = "BEGIN IMMEDIATE;"
                       "CREATE TABLE IF NOT EXISTS entries("
                       "  key TEXT PRIMARY KEY NOT NULL,"
@@ -119,7 +167,7 @@ int initialise(sqlite3* db) {
     static_assert(APPLICATION_ID == 1128808782 && SCHEMA_VERSION == 1);
     int rc = exec(db, sql);
     if (rc != SQLITE_OK) {
-        exec(db, "ROLLBACK");
+        why = rollBack(db);
     }
     return rc;
 }
@@ -139,17 +187,20 @@ Attempt examine(const fs::path& path, int flags) {
         return failure(db.get(), rc);
     }
     sqlite3_extended_result_codes(db.get(), 1);
-    sqlite3_busy_timeout(db.get(), BUSY_TIMEOUT_MS);
+    sqlite3_busy_timeout(db.get(), OPEN_BUSY_TIMEOUT_MS);
 
     long long applicationId = 0;
     long long version = 0;
     long long objects = 0;
     std::string check;
     if ((rc = queryInt(db.get(), "PRAGMA application_id", applicationId)) != SQLITE_OK ||
-        (rc = queryText(db.get(), "PRAGMA quick_check(1)", check)) != SQLITE_OK) {
+        // The full check: quick_check misses keys out of order, such as one bit turning
+        // one seat's score key into another's.
+        (rc = queryText(db.get(), "PRAGMA integrity_check(1)", check)) != SQLITE_OK) {
         return failure(db.get(), rc);
     }
     if (check != "ok") {
+        std::replace(check.begin(), check.end(), '\n', ' '); // one line on the terminal
         return {Verdict::NotAStore, "damaged: " + check, nullptr};
     }
     if ((rc = queryInt(db.get(), "PRAGMA user_version", version)) != SQLITE_OK ||
@@ -195,10 +246,25 @@ Attempt examine(const fs::path& path, int flags) {
     // WAL before the first table, so even the first commit goes through the log.
     std::string mode;
     if ((rc = queryText(db.get(), "PRAGMA journal_mode = WAL", mode)) != SQLITE_OK ||
-        (rc = exec(db.get(), "PRAGMA synchronous = FULL")) != SQLITE_OK ||
-        (blank && (rc = initialise(db.get())) != SQLITE_OK)) {
+        (rc = exec(db.get(), "PRAGMA synchronous = FULL")) != SQLITE_OK) {
         return failure(db.get(), rc);
     }
+    std::string why;
+    if (blank && (rc = initialise(db.get(), why)) != SQLITE_OK) {
+        if (emptyFile) {
+            // Only our own failed attempt is in it: leave no half-made store for the next run
+            // to take for a foreign file.
+            db.reset();
+            std::error_code ec;
+            for (std::string_view suffix : {"", "-wal", "-shm"}) {
+                fs::path file = path;
+                file += std::string(suffix);
+                fs::remove(file, ec);
+            }
+        }
+        return {Verdict::Unusable, why, nullptr};
+    }
+    sqlite3_busy_timeout(db.get(), 0);
     return {Verdict::Usable, mode, std::move(db)};
 }
 
@@ -212,7 +278,40 @@ Attempt attemptOpen(const fs::path& path) {
         }
         // Usable, or undecided (a hot journal must be rolled back first): the writer decides.
     }
+    // SQLite reports a directory where its journals cannot be made as a missing file; name
+    // the real cause.
+    const fs::path dir = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    if (::access(dir.c_str(), W_OK) != 0 && errno != ENOENT && errno != ENOTDIR) {
+        return {Verdict::Unusable,
+                "the store's journal files cannot be made in " + dir.string() + ": " +
+                    std::strerror(errno),
+                nullptr};
+    }
     return examine(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+// A verdict of damage stands only when the file and its journal read back whole and a second,
+// fresh look at the file finds it not a store again; otherwise the trouble was in the reading
+// (a failing disk, a short read) and the file is left where it is.
+Attempt confirmDamage(const fs::path& path, Attempt first) {
+    for (std::string_view suffix : {"", "-wal"}) {
+        fs::path file = path;
+        file += std::string(suffix);
+        if (std::string error = readError(file); !error.empty()) {
+            return {Verdict::Unusable, "a read error (" + error + "), not damage; left as it is",
+                    nullptr};
+        }
+    }
+    Attempt second = examine(path, SQLITE_OPEN_READONLY);
+    if (second.verdict != Verdict::NotAStore) {
+        return {Verdict::Unusable,
+                "it read as damaged (" + first.reason + ") and then as " +
+                    (second.verdict == Verdict::Usable ? std::string("sound")
+                                                       : "unreadable (" + second.reason + ")") +
+                    ": a read error, not damage; left as it is",
+                nullptr};
+    }
+    return first;
 }
 
 std::string timestamp(std::chrono::system_clock::time_point when) {
@@ -309,6 +408,79 @@ int bindText(sqlite3_stmt* statement, int index, std::string_view text) {
                              static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
+// Every entry of the store, as the values the store gives out. A value of a kind this store
+// never writes, or a text under a key that holds integers, is named in `bad` and left out.
+std::map<std::string, std::variant<int, std::string>, std::less<>>
+loadValues(sqlite3* db, const std::vector<std::string>& integerKeys, std::string& bad,
+           std::string& error) {
+    std::map<std::string, std::variant<int, std::string>, std::less<>> values;
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT key, value FROM entries", -1, &raw, nullptr);
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        rc = sqlite3_step(raw);
+        if (rc != SQLITE_ROW) {
+            break;
+        }
+        const void* keyBytes = sqlite3_column_blob(raw, 0);
+        std::string key = keyBytes
+                              ? std::string(static_cast<const char*>(keyBytes),
+                                            static_cast<std::size_t>(sqlite3_column_bytes(raw, 0)))
+                              : std::string();
+        const int type = sqlite3_column_type(raw, 1);
+        const bool integerKey =
+            std::find(integerKeys.begin(), integerKeys.end(), key) != integerKeys.end();
+        if (type == SQLITE_INTEGER) {
+            const sqlite3_int64 number = sqlite3_column_int64(raw, 1);
+            if (number >= INT_MIN && number <= INT_MAX) {
+                values.emplace(std::move(key), static_cast<int>(number));
+                continue;
+            }
+        } else if (type == SQLITE_TEXT && !integerKey) {
+            const unsigned char* text = sqlite3_column_text(raw, 1);
+            values.emplace(std::move(key),
+                           std::string(reinterpret_cast<const char*>(text),
+                                       static_cast<std::size_t>(sqlite3_column_bytes(raw, 1))));
+            continue;
+        }
+        bad += (bad.empty() ? "" : ", ") + key;
+    }
+    if (rc != SQLITE_DONE) {
+        error = describe(db);
+    }
+    sqlite3_finalize(raw);
+    return values;
+}
+
+// A consistent copy of the whole store beside it, under a name not yet taken.
+fs::path keepCopy(sqlite3* db, const fs::path& path, std::chrono::system_clock::time_point now) {
+    const fs::path base = withSuffix(path, ".bad-values-" + timestamp(now));
+    fs::path target = base;
+    std::error_code ec;
+    for (int n = 1; fs::exists(target, ec) || ec; ++n) {
+        if (ec || n > 1000) {
+            throw std::runtime_error("cannot keep a copy of " + path.string() + ": no free name");
+        }
+        std::string suffix = "-";
+        suffix += std::to_string(n);
+        target = withSuffix(base, suffix);
+    }
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, "VACUUM INTO ?1", -1, &raw, nullptr);
+    if (rc == SQLITE_OK) {
+        const std::string name = target.string();
+        sqlite3_bind_text(raw, 1, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+        rc = sqlite3_step(raw);
+    }
+    std::string why = describe(db);
+    sqlite3_finalize(raw);
+    if (rc != SQLITE_DONE) {
+        fs::remove(target, ec);
+        throw std::runtime_error("cannot keep a copy of " + path.string() + " as " +
+                                 target.string() + ": " + why);
+    }
+    return target;
+}
+
 } // namespace
 
 void SqliteStore::StatementDeleter::operator()(sqlite3_stmt* statement) const {
@@ -318,12 +490,17 @@ void SqliteStore::StatementDeleter::operator()(sqlite3_stmt* statement) const {
 std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& dir, Log& log,
                                                const Options& options) {
     fs::path path = dir / FILE_NAME;
+    auto now = [&options] {
+        return options.clock ? options.clock() : std::chrono::system_clock::now();
+    };
     Attempt attempt = attemptOpen(path);
     if (attempt.verdict == Verdict::NotAStore) {
-        auto now = options.clock ? options.clock() : std::chrono::system_clock::now();
+        attempt = confirmDamage(path, std::move(attempt));
+    }
+    if (attempt.verdict == Verdict::NotAStore) {
         fs::path kept;
         try {
-            kept = moveAside(path, now);
+            kept = moveAside(path, now());
         } catch (const std::runtime_error& e) {
             throw std::runtime_error(path.string() + " is not a readable store (" + attempt.reason +
                                      ") and " + e.what());
@@ -343,8 +520,23 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& dir, Log& log,
         log.info("store: the file system refused WAL mode; using the " + attempt.reason +
                  " journal");
     }
+    std::string bad;
+    std::string error;
+    Values values = loadValues(attempt.db.get(), options.integerKeys, bad, error);
+    if (!error.empty()) {
+        throw std::runtime_error("cannot read the store " + path.string() + ": " + error);
+    }
+    if (!bad.empty()) {
+        const fs::path kept = keepCopy(attempt.db.get(), path, now());
+        std::string line = "store: " + path.string() + " holds values of the wrong kind (" + bad +
+                           "); kept a copy as " + kept.string() +
+                           " and reading them as their defaults";
+        errorStream(options) << line << '\n';
+        log.error(line);
+    }
     log.info("store: " + path.string());
-    return std::unique_ptr<SqliteStore>(new SqliteStore(attempt.db.release(), path, log));
+    return std::unique_ptr<SqliteStore>(
+        new SqliteStore(attempt.db.release(), path, log, std::move(values), errorStream(options)));
 }
 
 std::unique_ptr<Store> SqliteStore::openOrMemory(const fs::path& dir, Log& log,
@@ -361,93 +553,122 @@ std::unique_ptr<Store> SqliteStore::openOrMemory(const fs::path& dir, Log& log,
     }
 }
 
-SqliteStore::SqliteStore(sqlite3* db, fs::path path, Log& log)
-    : db_(db), path_(std::move(path)), log_(log) {
-    auto prepare = [this](const char* sql) {
-        sqlite3_stmt* raw = nullptr;
-        if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) !=
-            SQLITE_OK) {
-            std::string why = sqlite3_errmsg(db_);
-            sqlite3_close_v2(db_);
-            throw std::runtime_error("cannot prepare a store statement: " + why);
-        }
-        return Statement(raw);
-    };
-    select_ = prepare("SELECT value FROM entries WHERE key = ?1");
-    upsert_ = prepare("INSERT INTO entries(key, value) VALUES(?1, ?2) "
-                      "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+SqliteStore::SqliteStore(sqlite3* db, fs::path path, Log& log, Values values, std::ostream& errors)
+    : db_(db), path_(std::move(path)), log_(log), errors_(errors), values_(std::move(values)) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v3(db_,
+                           "INSERT INTO entries(key, value) VALUES(?1, ?2) "
+                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                           -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) != SQLITE_OK) {
+        std::string why = sqlite3_errmsg(db_);
+        sqlite3_close_v2(db_);
+        throw std::runtime_error("cannot prepare a store statement: " + why);
+    }
+    upsert_ = Statement(raw);
 }
 
 SqliteStore::~SqliteStore() {
-    select_.reset();
+    if (!pending_.empty() && !flush()) {
+        std::string line = "store: " + std::to_string(pending_.size()) +
+                           " value(s) could not be saved in " + path_.string() +
+                           " and are lost with this run";
+        errors_ << line << '\n';
+        log_.error(line);
+    }
     upsert_.reset();
     sqlite3_close_v2(db_);
 }
 
-sqlite3_stmt* SqliteStore::find(std::string_view key) const {
-    sqlite3_stmt* statement = select_.get();
-    if (bindText(statement, 1, key) != SQLITE_OK) {
-        return nullptr;
-    }
-    int rc = sqlite3_step(statement);
-    if (rc == SQLITE_ROW) {
-        return statement;
-    }
-    if (rc != SQLITE_DONE) {
-        log_.error("store: cannot read " + std::string(key) + ": " + describe(db_));
-    }
-    return nullptr;
-}
-
 int SqliteStore::getInt(std::string_view key, int defaultValue) const {
-    Reset reset(select_.get());
-    sqlite3_stmt* row = find(key);
-    if (!row || sqlite3_column_type(row, 0) != SQLITE_INTEGER) {
-        return defaultValue;
-    }
-    sqlite3_int64 value = sqlite3_column_int64(row, 0);
-    return value < INT_MIN || value > INT_MAX ? defaultValue : static_cast<int>(value);
+    const auto it = values_.find(key);
+    const int* value = it == values_.end() ? nullptr : std::get_if<int>(&it->second);
+    return value ? *value : defaultValue;
 }
 
 std::string SqliteStore::getText(std::string_view key, std::string_view defaultValue) const {
-    Reset reset(select_.get());
-    sqlite3_stmt* row = find(key);
-    if (!row || sqlite3_column_type(row, 0) != SQLITE_TEXT) {
-        return std::string(defaultValue);
-    }
-    const unsigned char* text = sqlite3_column_text(row, 0);
-    return std::string(reinterpret_cast<const char*>(text),
-                       static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
+    const auto it = values_.find(key);
+    const std::string* value =
+        it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
+    return value ? *value : std::string(defaultValue);
 }
 
 bool SqliteStore::has(std::string_view key) const {
-    Reset reset(select_.get());
-    return find(key) != nullptr;
+    return values_.find(key) != values_.end();
 }
 
-bool SqliteStore::write(std::string_view key, const std::function<int(sqlite3_stmt*)>& bindValue) {
-    sqlite3_stmt* statement = upsert_.get();
-    Reset reset(statement);
-    int rc = bindText(statement, 1, key);
-    if (rc == SQLITE_OK) {
-        rc = bindValue(statement);
+bool SqliteStore::write(std::string_view key, Value value) {
+    values_.insert_or_assign(std::string(key), value);
+    pending_.insert_or_assign(std::string(key), std::move(value));
+    if (flush()) {
+        return true;
+    }
+    ++failedWrites_;
+    return false;
+}
+
+bool SqliteStore::flush() {
+    if (pending_.empty()) {
+        return true;
+    }
+    int rc = exec(db_, "BEGIN IMMEDIATE");
+    for (auto it = pending_.begin(); rc == SQLITE_OK && it != pending_.end(); ++it) {
+        sqlite3_stmt* statement = upsert_.get();
+        Reset reset(statement);
+        rc = bindText(statement, 1, it->first);
+        if (rc == SQLITE_OK) {
+            rc = std::visit(
+                [statement](const auto& v) {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, int>) {
+                        return sqlite3_bind_int64(statement, 2, v);
+                    } else {
+                        return bindText(statement, 2, v);
+                    }
+                },
+                it->second);
+        }
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_step(statement);
+            rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
+        }
     }
     if (rc == SQLITE_OK) {
-        rc = sqlite3_step(statement);
+        rc = exec(db_, "COMMIT");
     }
-    if (rc != SQLITE_DONE) {
-        log_.error("store: cannot write " + std::string(key) + ": " + describe(db_));
+    if (rc != SQLITE_OK) {
+        reportFailure(rollBack(db_));
         return false;
+    }
+    pending_.clear();
+    if (failing_) {
+        failing_ = false;
+        std::string line = "store: saved again in " + path_.string();
+        errors_ << line << '\n';
+        log_.info(line);
     }
     return true;
 }
 
+void SqliteStore::reportFailure(const std::string& why) {
+    std::string keys;
+    for (const auto& [key, value] : pending_) {
+        keys += (keys.empty() ? "" : ", ") + key;
+    }
+    std::string line = "store: cannot save " + keys + " in " + path_.string() + ": " + why +
+                       "; kept for this run and tried again at the next write";
+    log_.error(line);
+    if (!failing_) {
+        // Once per run of failures: a full disk would otherwise print a line per move.
+        failing_ = true;
+        errors_ << line << '\n';
+    }
+}
+
 bool SqliteStore::setInt(std::string_view key, int value) {
-    return write(key, [value](sqlite3_stmt* s) { return sqlite3_bind_int64(s, 2, value); });
+    return write(key, value);
 }
 
 bool SqliteStore::setText(std::string_view key, std::string_view value) {
-    return write(key, [value](sqlite3_stmt* s) { return bindText(s, 2, value); });
+    return write(key, std::string(value));
 }
 
 } // namespace platform

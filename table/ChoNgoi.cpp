@@ -211,6 +211,9 @@ void ChoNgoi::Diem(int value) {
     const std::string_view key = khoaDiem(Ten);
     if (!key.empty() && !phongChoi.dichVu.store.setInt(key, value)) {
         phongChoi.dichVu.log.error("ChoNgoi.Diem: khong luu duoc diem cua " + Ten);
+        if (phongChoi.thongBao) {
+            phongChoi.thongBao->hienThongBao(KHONG_LUU_DIEM, THOI_GIAN_KHONG_LUU);
+        }
     }
 }
 

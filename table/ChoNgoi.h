@@ -45,6 +45,9 @@ public:
 
     // Names of the seat's pieces, children of its own node.
     static constexpr std::string_view TEN_TOI_LUOT = "toiLuot";
+    // The toast when a score could not be stored (the store tries again at its next write).
+    static constexpr std::string_view KHONG_LUU_DIEM = "Không lưu được điểm";
+    static constexpr double THOI_GIAN_KHONG_LUU = 3.0;
     static constexpr std::string_view TEN_NGHI = "spNghi";
     static constexpr std::string_view TEN_NOC = "noc";
     static constexpr std::string_view TEN_DS_DANH = "dsBaiDanh";

@@ -197,7 +197,8 @@ public:
     void tuBoc();
     void tuDuoi();
     void tuBoChiu();
-    platform::Sequence choiTiep();
+    // sauBoUBoc: the human let go a win on a drawn card, whose claim check has not run yet.
+    platform::Sequence choiTiep(bool sauBoUBoc = false);
 
     // --- Claims, wins and the end of a round --------------------------------------------------
     void Chiu(ChoNgoi& nguoiChiu, Bai& _bai);
@@ -251,14 +252,19 @@ private:
     bool kiemTraAn();
     void demBai(const Card& card);
     void chayTuDong(std::string_view ten);
-    bool kiemTraChiu();
+    // nguoiChoiCo: the human may be offered the claim too (last, after the computer seats).
+    bool kiemTraChiu(bool nguoiChoiCo = true);
     bool isChiuCuaTren(std::string_view sTenChiu, std::string_view sTenBiChiu);
     int iDiemU(ChoNgoi& may, Card& _card);
+    // What the human's win now on offer is worth (the same trial as a computer seat's; a
+    // dealt win is scored already).
+    int iDiemUNguoiChoi();
     // The effect of a win with the card on offer on a hand H and taken cards T (uBai steps 1
     // to 3); a trial leaves the claim and bòn counts alone. W receives the winning cards.
     void tinhThang(ChoNgoi& may, DsBai& H, DsBai& T, TongKeNguoiChoi& tk, Card* card, bool thu,
                    DsBai* W) const;
-    // Closes a claim offered to the human once he answers it with another move.
+    // Closes what stood open on the card on offer once the current seat takes or passes it: a
+    // return discard in place of the drawn card, and a claim offered to the human.
     void dongMoiChiu();
     void ketThucVan();
     bool traCuaDanh(Bai& _bai);

@@ -12,7 +12,7 @@ namespace chan {
 
 // --- Claims ------------------------------------------------------------------------------------
 
-bool PhongChoi::kiemTraChiu() {
+bool PhongChoi::kiemTraChiu(bool nguoiChoiCo) {
     const platform::Ref<Bai> moi = baiCuaTren ? baiCuaTren : baiBoc;
     if (!moi || !moi->card()) {
         return false;
@@ -26,7 +26,7 @@ bool PhongChoi::kiemTraChiu() {
         }
     }
     ChoNgoi& nguoi = nguoiChoi();
-    if (nguoi.isBao) {
+    if (!nguoiChoiCo || nguoi.isBao) {
         return false;
     }
     if (KiemTra::sttChiu(card, nguoi.lBaiTrenTay) < 0) {
@@ -267,8 +267,19 @@ platform::Sequence PhongChoi::uBai(ChoNgoi* may, Card* _card) {
     }
 }
 
+int PhongChoi::iDiemUNguoiChoi() {
+    ChoNgoi& nguoi = nguoiChoi();
+    return cardU ? iDiemU(nguoi, *cardU) : nguoi.thongKe.iDiem();
+}
+
 void PhongChoi::tuU() {
     dichVu.log.info("tuU");
+    // Under the 4-11 rule a win of 3 points or fewer is fined at the declaration: like the
+    // computer seats, the automatic move turns it down instead, as the cancel button does.
+    if (tuyChon(HangSo::KEY_U_4_11, HangSo::MAC_DINH_U_4_11) && iDiemUNguoiChoi() <= 3) {
+        nguoiChoiHuy();
+        return;
+    }
     nguoiChoiU();
 }
 
@@ -287,14 +298,17 @@ void PhongChoi::nguoiChoiHuy() {
     cancel(TU_BO_CHIU);
     ChoNgoi& nguoi = nguoiChoi();
     nguoi.chon(false, 0.0f);
-    if (btU && btU->isShown()) {
+    const bool boU = btU && btU->isShown();
+    if (boU) {
         nguoi.isBoU = true;
         nguoi.isUBao = true;
         nguoi.isUBaoPhat8D2N = true;
         nguoi.sLoi = "Bỏ ù";
     }
     AnHienTatCaNutNguoiChoi(false);
-    schedule(std::string(CHOI_TIEP), DOI_CHOI_TIEP, [this] { start(choiTiep()); });
+    const bool sauBoUBoc = boU && baiBoc;
+    schedule(std::string(CHOI_TIEP), DOI_CHOI_TIEP,
+             [this, sauBoUBoc] { start(choiTiep(sauBoUBoc)); });
 }
 
 bool PhongChoi::isBaDau(const Card& cardChon, const DsBai& listBai) {

@@ -200,9 +200,12 @@ void PhongChoi::Duoi() {
 }
 
 void PhongChoi::dongMoiChiu() {
-    // The human answered a claim offered on his own drawn card with a take or a pass: the card
-    // is no longer on offer, so neither is the claim. Left open, the flag would end every later
-    // step of the turn sequences and play would stop.
+    // The current seat has answered the card on offer with a take or a pass. A return discard
+    // that stood in for its drawn card is answered too: left set, the flag would stop every
+    // later turn sequence at its first step.
+    isDangTraCua = false;
+    // A claim offered to the human on that card (his own drawn card, or the return discard in
+    // its place) closes with it: the card is no longer on offer, so neither is the claim.
     if (!isDoiChiuU) {
         return;
     }
@@ -274,7 +277,7 @@ void PhongChoi::tuBoChiu() {
     start(choiTiep());
 }
 
-platform::Sequence PhongChoi::choiTiep() {
+platform::Sequence PhongChoi::choiTiep(bool sauBoUBoc) {
     const int van = soVan_;
     ChoNgoi* cho = nguoiDangDanh;
     if (!cho) {
@@ -302,10 +305,16 @@ platform::Sequence PhongChoi::choiTiep() {
     isDoiChiuU = false;
     isDangTraCua = false;
 
-    // A win let go on the drawn card stopped the draw before its stock test: the last card of
-    // the stock is never drawn, so the round is a draw now.
+    // A win let go on the drawn card stopped the draw before its claim check and its stock
+    // test. A computer seat holding three copies may claim it as after any draw (the human's
+    // own claim of it is the win he has just let go); then the last card of the stock is never
+    // drawn, so the round is a draw now, whatever the claim check found.
+    const bool chiu = sauBoUBoc && baiBoc && kiemTraChiu(false);
     if (baiBoc && bobai_.soBaiConLai() <= 1) {
         start(Hoa());
+        co_return;
+    }
+    if (chiu) {
         co_return;
     }
 

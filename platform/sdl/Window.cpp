@@ -4,6 +4,7 @@
 #include "platform/sdl/Pacing.h"
 
 #include <SDL_image.h>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -61,6 +62,7 @@ Window::Window(const Options& options, const AssetFiles& files, platform::Log& l
             throw sdlError("cannot make a renderer for the window");
         }
         SDL_SetWindowMinimumSize(window_.get(), 320, 180);
+        capDrawingSize();
         painter_ = std::make_unique<Painter>(renderer_.get(), files_, log_);
         fitLogicalSize(nullptr);
     } catch (...) {
@@ -77,6 +79,23 @@ Window::~Window() {
     renderer_.reset();
     window_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::capDrawingSize() {
+    int windowW = 0;
+    int windowH = 0;
+    int outputW = 0;
+    int outputH = 0;
+    SDL_GetWindowSize(window_.get(), &windowW, &windowH);
+    SDL_GetRendererOutputSize(renderer_.get(), &outputW, &outputH);
+    // Pixels per window unit (more than 1 on a high-density display).
+    const int density = std::max(1, windowW > 0 ? (outputW + windowW - 1) / windowW : 1);
+    const int most = MAX_DRAWING_SIZE / density;
+    SDL_SetWindowMaximumSize(window_.get(), most, most);
+    if (windowW > most || windowH > most) {
+        // The window system may have resized past the maximum (or a caller did): hold it.
+        SDL_SetWindowSize(window_.get(), std::min(windowW, most), std::min(windowH, most));
+    }
 }
 
 void Window::fitLogicalSize(const Scene* scene) {
@@ -157,6 +176,7 @@ void Window::handle(const SDL_Event& event, ScreenDirector& screens, Scene* scen
         break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            capDrawingSize();
             int w = 0;
             int h = 0;
             SDL_GetRendererOutputSize(renderer_.get(), &w, &h);

@@ -27,6 +27,10 @@ namespace platform::sdl {
 // uncovered or resized), so an idle table costs next to no CPU.
 class Window {
 public:
+    // The largest drawing surface, each way, whatever size the window is stretched to: beyond
+    // it the renderer's buffers run to gigabytes. A larger window is held at this size.
+    static constexpr int MAX_DRAWING_SIZE = 8192;
+
     struct Options {
         std::string title = "Chắn";
         // The window's starting size in screen pixels.
@@ -61,6 +65,8 @@ public:
 private:
     void handle(const SDL_Event& event, ScreenDirector& screens, Scene* scene);
     void fitLogicalSize(const Scene* scene);
+    // Keeps the window's drawing surface within MAX_DRAWING_SIZE each way.
+    void capDrawingSize();
     void draw(const Scene* scene);
 
     platform::Log& log_;

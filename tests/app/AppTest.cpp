@@ -124,4 +124,32 @@ TEST_F(App, ADataDirectoryThatCannotBeMadeFailsWithItsName) {
     EXPECT_THAT(err.str(), HasSubstr("file"));
 }
 
+// An output that is the store, one of its journals or its lock (by name, by a link or by a
+// relative path) would be truncated under the player's scores: refused before anything runs.
+TEST_F(App, AnOutputThatNamesTheStoreIsRefused) {
+    ASSERT_EQ(run({"sim", "--rounds", "2", "--seed", "4", "--data-dir", dir.string()}), 0);
+    const fs::path store = dir / platform::SqliteStore::FILE_NAME;
+    const std::string before = fileText(store);
+    ASSERT_FALSE(before.empty());
+    fs::create_symlink(store, dir / "shot.png");
+    const std::vector<std::vector<std::string>> runs = {
+        {"sim", "--rounds", "1", "--data-dir", dir.string(), "--events", store.string()},
+        {"sim", "--rounds", "1", "--data-dir", dir.string(), "--log", store.string() + "-wal"},
+        {"sim", "--rounds", "1", "--data-dir", dir.string(), "--events",
+         (dir / "." / "sub" / ".." / "chan.lock").string()},
+        {"--headless", "--data-dir", dir.string(), "--log", store.string() + "-journal"},
+        {"--data-dir", dir.string(), "--scene", "PhongChoi", "--screenshot",
+         (dir / "shot.png").string()},
+    };
+    for (const auto& args : runs) {
+        SCOPED_TRACE(args.back());
+        err.str("");
+        EXPECT_EQ(run(args), 2);
+        EXPECT_THAT(err.str(), HasSubstr("a file of the game's store"));
+        EXPECT_EQ(lineCount(err.str()), 1);
+    }
+    EXPECT_EQ(fileText(store), before);
+    EXPECT_FALSE(fs::exists(store.string() + "-journal"));
+}
+
 } // namespace

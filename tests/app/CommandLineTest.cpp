@@ -106,6 +106,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--after", "inf", "--headless"}, "--after wants seconds"},
         BadCase{{"--after", "2s", "--headless"}, "--after wants seconds"},
         BadCase{{"--after", "2"}, "--after needs --screenshot or --headless"},
+        BadCase{{"--after", "3e9", "--headless"}, "--after wants seconds from 0 to 1000000"},
+        BadCase{{"--after", "1000000.5", "--headless"}, "--after wants seconds"},
+        // What the terminal shows is escaped: no control, bidirectional or broken bytes.
+        BadCase{{"--bo\x1b[2Jgus"}, "unknown flag --bo\\x1b[2Jgus"},
+        BadCase{{"--\xc2\x9b"
+                 "31m"},
+                "unknown flag --\\xc2\\x9b31m"},
+        BadCase{{"--a\xe2\x80\xae"
+                 "b"},
+                "unknown flag --a\\xe2\\x80\\xaeb"},
+        BadCase{{"--\xff\xc3"}, "unknown flag --\\xff\\xc3"},
+        BadCase{{"--điểm"}, "unknown flag --điểm"},
+        BadCase{{"x\ty\"z"}, "unexpected argument \"x\\x09y\\\"z\""},
         BadCase{{"--screenshot", "shot.jpg"}, "ending in .png"},
         BadCase{{"--data-dir", ""}, "--data-dir wants a directory"},
         BadCase{{"--log="}, "--log wants a file or -"},

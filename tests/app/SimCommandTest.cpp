@@ -88,10 +88,26 @@ TEST_F(SimCommand, TextSummaryByDefaultAndTheOptionsItRanUnder) {
     ASSERT_EQ(
         run({"sim", "--rounds", "3", "--seed", "4", "--set", "key_ga=0", "--set", "key_U_4_11=1"}),
         0);
-    EXPECT_THAT(out.str(), StartsWith("chan sim: 3 rounds, seed 4\n"));
+    EXPECT_THAT(out.str(), StartsWith("chan sim: 3 rounds, seed 4, play\n"));
     EXPECT_THAT(out.str(), HasSubstr("key_ga=0 key_U_4_11=1 key_nang_cao=0 key_nghi_nhanh=1"));
     EXPECT_THAT(out.str(), HasSubstr("stalls 0, violations 0"));
     EXPECT_THAT(out.str(), HasSubstr(" rounds/s\n"));
+}
+
+TEST_F(SimCommand, TheMonkeyPlaysWithoutQuickPlayUnlessToldAndCountsItsPresses) {
+    ASSERT_EQ(run({"sim", "--rounds", "2", "--seed", "6", "--mode", "monkey", "--json"}), 0)
+        << err.str();
+    EXPECT_THAT(out.str(), HasSubstr("\"mode\":\"monkey\""));
+    EXPECT_THAT(out.str(), HasSubstr("\"key_nghi_nhanh\":0"));
+    EXPECT_THAT(out.str(), HasSubstr("\"presses\":{\""));
+    out.str("");
+    ASSERT_EQ(run({"sim", "--rounds", "2", "--seed", "6", "--mode", "monkey", "--set",
+                   "key_nghi_nhanh=1"}),
+              0)
+        << err.str();
+    EXPECT_THAT(out.str(), HasSubstr("key_nghi_nhanh=1"));
+    EXPECT_EQ(run({"sim", "--rounds", "2", "--mode", "ape"}), 2);
+    EXPECT_THAT(err.str(), HasSubstr("--mode wants play or monkey"));
 }
 
 TEST_F(SimCommand, ABadSettingIsOneLineAndStatusTwo) {

@@ -94,6 +94,22 @@ TEST(SimStore, HoldsTheRunsOptionsAndPassesEverythingElseThrough) {
     EXPECT_EQ(fresh.writeCount(), 0);
 }
 
+// Only writes the store underneath refused count; a held option never reaches it.
+TEST(SimStore, CountsTheWritesTheStoreUnderneathRefused) {
+    platform::MemoryStore player;
+    SimStore store(player);
+    store.holdOption(HangSo::KEY_NGHI_NHANH, 1);
+    player.failWrites(true);
+    EXPECT_FALSE(store.setInt(HangSo::KEY_DIEM_MAY1, 3));
+    EXPECT_FALSE(store.setText("note", "x"));
+    EXPECT_TRUE(store.setInt(HangSo::KEY_NGHI_NHANH, 1));
+    EXPECT_FALSE(store.setText(HangSo::KEY_NGHI_NHANH, "x")) << "refused here, not below";
+    EXPECT_EQ(store.failedWrites(), 2);
+    player.failWrites(false);
+    EXPECT_TRUE(store.setInt(HangSo::KEY_DIEM_MAY1, 3));
+    EXPECT_EQ(store.failedWrites(), 2);
+}
+
 TEST(SimEventLog, HashesItsLinesWithFnv1a) {
     // Published FNV-1a 64 values.
     EXPECT_EQ(SimEventLog::fnv1a(""), 0xcbf29ce484222325ULL);
@@ -136,6 +152,8 @@ TEST(SimSummary, JsonIsOneLineWithEveryCount) {
     s.storedScores = {-5, 10, 7, 2};
     s.hash = "0123456789abcdef";
     s.elapsedSeconds = 0.5;
+    s.mode = "monkey";
+    s.presses = {{"card", 7}, {"back", 1}};
     std::ostringstream out;
     s.writeJson(out);
     const std::string json = out.str();
@@ -143,11 +161,14 @@ TEST(SimSummary, JsonIsOneLineWithEveryCount) {
     EXPECT_THAT(json, HasSubstr("{\"rounds\":10,\"seed\":18446744073709551615,"));
     EXPECT_THAT(json, HasSubstr("\"options\":{\"key_ga\":1,\"key_U_4_11\":0}"));
     EXPECT_THAT(json, HasSubstr("\"wins\":{\"Bạn\":1,\"Chánh Tổng\":2,\"Tri Huyện\":3,"
-                                "\"Lý Trưởng\":1},\"draws\":3,\"stalls\":0,\"violations\":0"));
+                                "\"Lý Trưởng\":1},\"draws\":3,\"restarts\":0,\"stalls\":0,"
+                                "\"violations\":0"));
     EXPECT_THAT(json, HasSubstr("\"declarations\":{\"right\":1,\"short\":0,"));
     EXPECT_THAT(json, HasSubstr("\"scores\":{\"Bạn\":-5,"));
     EXPECT_THAT(json, HasSubstr("\"stored_scores\":{\"Bạn\":-5,"));
     EXPECT_THAT(json, HasSubstr("\"hash\":\"0123456789abcdef\""));
+    EXPECT_THAT(json, HasSubstr("\"mode\":\"monkey\""));
+    EXPECT_THAT(json, HasSubstr("\"presses\":{\"back\":1,\"card\":7},\"covered\":{}"));
     EXPECT_THAT(json, HasSubstr("\"rounds_per_second\":20.000}"));
     EXPECT_TRUE(s.passed());
     s.stalls = 1;

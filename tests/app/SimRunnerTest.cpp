@@ -38,9 +38,10 @@ struct SimRun {
 // the options say otherwise).
 void simulate(SimRun& run, int rounds, std::uint64_t seed,
               const std::vector<std::pair<std::string_view, int>>& options = {},
-              double stallSeconds = SimRunner::STALL_SECONDS) {
+              double stallSeconds = SimRunner::STALL_SECONDS,
+              SimRunner::Mode mode = SimRunner::Mode::Play) {
     SimStore store(run.player);
-    store.holdOption(HangSo::KEY_NGHI_NHANH, 1);
+    store.holdOption(HangSo::KEY_NGHI_NHANH, mode == SimRunner::Mode::Play ? 1 : 0);
     for (const auto& [key, value] : options) {
         store.holdOption(key, value);
     }
@@ -51,6 +52,7 @@ void simulate(SimRun& run, int rounds, std::uint64_t seed,
     config.rounds = rounds;
     config.seed = seed;
     config.stallSeconds = stallSeconds;
+    config.mode = mode;
     config.events = &events;
     config.failures = &failures;
     run.summary = SimRunner(config, store, log).run();
@@ -135,9 +137,31 @@ TEST(SimRunner, ARoundThatStopsMakingProgressIsReportedAndTheNextOneStillPlayed)
     EXPECT_FALSE(s.passed());
     EXPECT_EQ(count(run.events, "\nend ") + s.stalls, 6);
     EXPECT_THAT(run.failures, HasSubstr("chan sim: stall in round "));
-    EXPECT_THAT(run.failures, HasSubstr("(seed 3, game time "));
+    EXPECT_THAT(run.failures, HasSubstr("(seed 3, play, game time "));
+    EXPECT_THAT(run.failures, HasSubstr("\noptions: key_dung=1 ")); // the options it ran under
     EXPECT_THAT(run.failures, HasSubstr("no move for 600 s of game time"));
     EXPECT_THAT(run.failures, HasSubstr("[0] Bạn score ")); // the table, as text
+}
+
+// The random human, with quick play off (the table waits for his presses) and on (his presses
+// race the automatic moves): every round ends or is given up, nothing stalls or breaks, and he
+// pressed every move, cards, menus and panels on the way.
+TEST(SimRunner, TheMonkeyPlaysEveryRoundToItsEndPressingWhateverIsWithinReach) {
+    for (const int quickPlay : {0, 1}) {
+        SCOPED_TRACE(quickPlay ? "quick play on" : "quick play off");
+        SimRun run;
+        simulate(run, 40, 21, {{HangSo::KEY_NGHI_NHANH, quickPlay}},
+                 SimRunner::MONKEY_STALL_SECONDS, SimRunner::Mode::Monkey);
+        const SimSummary& s = run.summary;
+        EXPECT_TRUE(s.passed()) << run.failures;
+        EXPECT_EQ(count(run.events, "\nend ") + count(run.events, "\nrestart "), 40);
+        EXPECT_EQ(s.mode, "monkey");
+        for (const char* pressed : {"boc", "an", "danh", "duoi", "card", "btCaiDat", "btnDong"}) {
+            EXPECT_GT(s.presses.count(pressed) ? s.presses.at(pressed) : 0, 0) << pressed;
+        }
+        EXPECT_EQ(s.presses.count("chbNangCao"), 0U) << "the rules of the run stay";
+        EXPECT_EQ(sum(s.scores), sum(s.storedScores));
+    }
 }
 
 TEST(SimRunner, StoredScoresOutOfStepWithTheSeatsAreAViolation) {

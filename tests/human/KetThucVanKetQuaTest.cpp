@@ -2,6 +2,7 @@
 
 #include "human/KetQuaVan.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -55,6 +56,27 @@ TEST(KetQuaMayU, ResultLineAndScoreChanges) {
         EXPECT_EQ(kq.diem, c.diem);
         EXPECT_EQ(kq.diemNguoiChoi, c.diemNguoiChoi);
         EXPECT_EQ(kq.ketQua, -1);
+    }
+}
+
+// Scores held near the ends of the int range stay there instead of changing sign.
+TEST(KetQuaVanCong, AScoreStopsAtTheEndsOfTheRange) {
+    const struct {
+        int diem;
+        int thayDoi;
+        int sau;
+    } cases[] = {
+        {5, -7, -2},
+        {INT_MAX - 3, 3, INT_MAX},
+        {INT_MAX - 3, 5, INT_MAX},
+        {INT_MAX, 12, INT_MAX},
+        {INT_MIN + 2, -11, INT_MIN},
+        {INT_MIN, -12, INT_MIN},
+        {INT_MIN, INT_MAX, -1},
+        {INT_MAX, -12, INT_MAX - 12},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(KetQuaVan::cong(c.diem, c.thayDoi), c.sau) << c.diem << " + " << c.thayDoi;
     }
 }
 

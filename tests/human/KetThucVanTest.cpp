@@ -7,6 +7,7 @@
 #include "platform/Widget.h"
 #include "widgets/HangSo.h"
 
+#include <climits>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -95,6 +96,25 @@ TEST_F(KetThucVanTest, AComputerWinIsPaidAtOnceWithItsResultLine) {
         EXPECT_TRUE(ban.kt->isShown());
         EXPECT_FALSE(ban.chon().dangXuong());
     }
+}
+
+// The winner at the top of the range and the reported human at the bottom: both stay at the
+// ends, in the seats and in the store.
+TEST_F(KetThucVanTest, AComputerWinAtTheLimitOfTheScoresSaturates) {
+    KetThucVanThu ban;
+    ChoNgoi& may = ban.may(2);
+    may.Diem(INT_MAX - 2);
+    ban.nguoi().Diem(INT_MIN + 1);
+    ban.nguoi().isBao = true;
+    may.thongKe.iSoLeo = 1;
+    const DsBai W = choMayThang(may);
+
+    ban.kt->hienKetThucVan(may, W, ban.nguoi());
+
+    EXPECT_EQ(may.Diem(), INT_MAX);
+    EXPECT_EQ(ban.nguoi().Diem(), INT_MIN);
+    EXPECT_EQ(ban.store.getInt(chan::HangSo::KEY_DIEM_MAY2, 0), INT_MAX);
+    EXPECT_EQ(ban.store.getInt(chan::HangSo::KEY_DIEM_NGUOI_CHOI, 0), INT_MIN);
 }
 
 TEST_F(KetThucVanTest, AComputerWinShowsOnlyTheLaidOutHand) {
@@ -229,6 +249,16 @@ TEST_F(KetThucVanNguoiTest, ATapWaitsForTheDeclarationThenCloses) {
     EXPECT_EQ(kt->dsChanCa->danhSachTren().childCount(), 0u);
     EXPECT_EQ(kt->dsDanh->childCount(), 0u);
     EXPECT_EQ(hang(*kt->haBai.dsU), "V5 N5") << "the lay-out stays until the next one";
+}
+
+TEST_F(KetThucVanNguoiTest, ADeclarationAtTheLimitOfTheScoresSaturates) {
+    nguoiThang();
+    nguoi().Diem(INT_MAX - 1);
+    ASSERT_TRUE(chamNut(chan::ChonCuocXuong::tenNut(chan::CuocSac::CHI)));
+    ASSERT_TRUE(chamNut(chan::ChonCuocXuong::NUT_XUONG));
+    EXPECT_EQ(ketQua(), "Chì, 3 điểm");
+    EXPECT_EQ(nguoi().Diem(), INT_MAX);
+    EXPECT_EQ(store.getInt(chan::HangSo::KEY_DIEM_NGUOI_CHOI, 0), INT_MAX);
 }
 
 TEST_F(KetThucVanNguoiTest, AResultWithNoWinOnShowChangesNothing) {

@@ -153,9 +153,15 @@ INSTANTIATE_TEST_SUITE_P(
         BoChiu{"OwnDiscard", BAN, "V5 " + std::string(TAY_BA_V5), false, MAY1, ""}),
     [](const auto& info) { return std::string(info.param.ten); });
 
+// Three V4, seven pairs, the Chi chi card and S6: after claiming a fourth V4 its last legal card,
+// and so its return discard, is S6.
+constexpr std::string_view TAY_BA_V4 = "V4 V4 V4 V3 V3 N5 N5 S5 S5 V5 V5 S3 S3 N2 N2 S2 S2 C S6";
+
 struct TraLoiChiu {
     const char* ten;
-    bool an; // answered with a take (under the advanced rules) instead of a pass
+    bool an;     // answered with a take (under the advanced rules) instead of a pass
+    bool traCua; // the card on offer is a return discard standing in for his drawn card
+    bool choiNhanh;
 };
 
 class NguoiChoiChiuBocTest : public NguoiChoiTest,
@@ -163,13 +169,27 @@ class NguoiChoiChiuBocTest : public NguoiChoiTest,
 
 TEST_P(NguoiChoiChiuBocTest, TakeOrPassClosesAClaimOfferedOnTheOwnDrawnCard) {
     const TraLoiChiu& c = GetParam();
-    choiNhanh();
+    if (c.choiNhanh) {
+        choiNhanh();
+    }
     if (c.an) {
         nangCao();
     }
-    chia(kichBan(MAY3, {std::string(TAY_BA_S6), "", "", may3CaiDanh("V5")}, "S6"));
-    denLuotNguoi();
-    bam(ban->btBoc);
+    if (c.traCua) {
+        // He draws V4; "Tri Huyện" claims it and returns S6 in its place, of which he holds
+        // three: the claim of S6 is offered beside his take and pass.
+        chia(kichBan(MAY3, {std::string(TAY_BA_S6), "", std::string(TAY_BA_V4), may3CaiDanh("V5")},
+                     "V4"));
+        denLuotNguoi();
+        bam(ban->btBoc);
+        ASSERT_EQ(ban->nguoiDangChiu, &ban->may2());
+        chay(PhongChoi::DOI_CHIU + PhongChoi::DOI_DANH + PhongChoi::DOI_TRA_CUA + KHUNG);
+        ASSERT_TRUE(ban->isDangTraCua);
+    } else {
+        chia(kichBan(MAY3, {std::string(TAY_BA_S6), "", "", may3CaiDanh("V5")}, "S6"));
+        denLuotNguoi();
+        bam(ban->btBoc);
+    }
     ASSERT_EQ(moi(), "S6");
     ASSERT_TRUE(ban->isDoiChiuU);
     ASSERT_EQ(nutHien(), "an duoi chiu huy");
@@ -184,6 +204,7 @@ TEST_P(NguoiChoiChiuBocTest, TakeOrPassClosesAClaimOfferedOnTheOwnDrawnCard) {
     }
     // The offer is closed: no claim wait, no claim buttons, no automatic refusal pending.
     EXPECT_FALSE(ban->isDoiChiuU);
+    EXPECT_FALSE(ban->isDangTraCua);
     EXPECT_FALSE(ban->isScheduled(PhongChoi::TU_BO_CHIU));
     EXPECT_EQ(nutHien(), c.an ? "danh" : "");
     if (c.an) {
@@ -199,9 +220,13 @@ TEST_P(NguoiChoiChiuBocTest, TakeOrPassClosesAClaimOfferedOnTheOwnDrawnCard) {
     kiemTraBan();
 }
 
-INSTANTIATE_TEST_SUITE_P(, NguoiChoiChiuBocTest,
-                         ::testing::Values(TraLoiChiu{"Pass", false}, TraLoiChiu{"Take", true}),
-                         [](const auto& info) { return std::string(info.param.ten); });
+INSTANTIATE_TEST_SUITE_P(
+    , NguoiChoiChiuBocTest,
+    ::testing::Values(TraLoiChiu{"Pass", false, false, true}, TraLoiChiu{"Take", true, false, true},
+                      TraLoiChiu{"PassAReturnDiscard", false, true, false},
+                      TraLoiChiu{"TakeAReturnDiscard", true, true, false},
+                      TraLoiChiu{"PassAReturnDiscardQuickPlay", false, true, true}),
+    [](const auto& info) { return std::string(info.param.ten); });
 
 TEST_F(NguoiChoiChiuTest, AClaimOnTheOwnDrawnCardLetGoByQuickPlayKeepsTheTurnUntilItIsAnswered) {
     // The take and pass buttons of the turn stood beside the offer; none may be pressed while

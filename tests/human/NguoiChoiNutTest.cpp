@@ -131,6 +131,51 @@ TEST_F(NguoiChoiNutTest, QuickPlayWinsADealtWinAfterTenSecondsBeforeTheDiscard) 
     EXPECT_TRUE(nguoi().thongKe.isThienU);
 }
 
+struct UChia411 {
+    const char* ten;
+    std::string_view tay;
+    bool thang; // quick play takes the win (else it lets it go, as the cancel button does)
+};
+
+class NguoiChoiUChia411Test : public NguoiChoiTest,
+                              public ::testing::WithParamInterface<UChia411> {};
+
+TEST_P(NguoiChoiUChia411Test, QuickPlayUnderTheFourElevenRuleTakesOnlyADealtWinWorthMoreThanThree) {
+    // A win of 3 points or fewer would be fined 11 at the declaration.
+    const UChia411& c = GetParam();
+    choiNhanh();
+    tuyChon(HangSo::KEY_U_4_11, 1);
+    chia(kichBan(BAN, {std::string(c.tay), "", "", ""}));
+    denLuotNguoi();
+    chay(PhongChoi::DOI_TU_DONG + KHUNG);
+    EXPECT_EQ(ban->isKetThucVan, c.thang);
+    EXPECT_EQ(nguoi().isBoU, !c.thang);
+    if (c.thang) {
+        chay(PhongChoi::DOI_U_BAI + KHUNG);
+        EXPECT_TRUE(ban->daXongVan());
+        return;
+    }
+    EXPECT_EQ(nguoi().sLoi, "Bỏ ù");
+    // Play resumes with the dealer's discard, made for him 10 s later.
+    chay(PhongChoi::DOI_CHOI_TIEP + PhongChoi::DOI_DANH);
+    EXPECT_EQ(nutHien(), "danh");
+    chay(PhongChoi::DOI_TU_DONG);
+    EXPECT_EQ(nguoi().lBaiDanh.size(), 1u);
+    EXPECT_FALSE(ban->daXongVan());
+    EXPECT_FALSE(nguoi().thongKe.isThienU);
+    kiemTraBan();
+}
+
+INSTANTIATE_TEST_SUITE_P(, NguoiChoiUChia411Test,
+                         ::testing::Values(
+                             // Seven pairs and three near-pairs: Thiên ù alone, 3 points.
+                             UChia411{"ThienUAlone",
+                                      "V2 V2 N2 N2 V4 V4 N4 N4 V5 V5 N5 N5 V6 V6 V8 N8 N9 S9 V3 N3",
+                                      false},
+                             // Bạch thủ and Thiên ù, 5 points.
+                             UChia411{"BachThuThienU", TAY_THIEN_U, true}),
+                         [](const auto& info) { return std::string(info.param.ten); });
+
 TEST_F(NguoiChoiNutTest, WinButtonWinsTheDealtHand) {
     chia(kichBan(BAN, {std::string(TAY_THIEN_U), "", "", ""}));
     denLuotNguoi();

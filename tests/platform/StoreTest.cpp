@@ -1,6 +1,7 @@
 #include "platform/MemoryLog.h"
 #include "platform/MemoryStore.h"
 #include "platform/SqliteStore.h"
+#include "tests/support/TempDir.h"
 
 #include <climits>
 #include <csignal>
@@ -24,34 +25,9 @@ using platform::SqliteStore;
 using platform::Store;
 using testing::HasSubstr;
 
-// A fresh directory, removed with everything in it at the end of the test.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "chan-store-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
+using chan::test::readBytes;
+using chan::test::TempDir;
+using chan::test::writeBytes;
 
 // ---- The contract, run against both stores -------------------------------------------------
 

@@ -159,6 +159,35 @@ TEST_F(WindowTest, RedrawsOnlyWhenTheSceneChanged) {
     EXPECT_EQ(window->framesDrawn(), 2u);
 }
 
+// A window stretched to the largest size a window can have still draws, at a capped size, with
+// the table scaled into it.
+TEST_F(WindowTest, AHugeWindowDrawsAtACappedSize) {
+    auto window = open(640, 360);
+    showScreen([&](TestScreen& screen, int frame) {
+        if (frame == 1) {
+            SDL_SetWindowSize(window->handle(), 32767, 32767);
+            screen.picture().setSpriteName("green");
+        }
+        if (frame == 3) {
+            screens.quit();
+        } else {
+            pushWake();
+        }
+    });
+    window->run(screens, scheduler);
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(SDL_GetRenderer(window->handle()), &w, &h);
+    EXPECT_LE(w, Window::MAX_DRAWING_SIZE);
+    EXPECT_LE(h, Window::MAX_DRAWING_SIZE);
+    EXPECT_GE(window->framesDrawn(), 2u);
+    int logicalW = 0;
+    int logicalH = 0;
+    SDL_RenderGetLogicalSize(SDL_GetRenderer(window->handle()), &logicalW, &logicalH);
+    EXPECT_EQ(logicalW, 1280);
+    EXPECT_EQ(logicalH, 720);
+}
+
 // A due task wakes the idle loop at its time and runs: the loop sleeps until it, not forever.
 TEST_F(WindowTest, WakesForTheNextScheduledTask) {
     auto window = open(320, 180);

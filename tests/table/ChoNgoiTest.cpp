@@ -3,6 +3,7 @@
 
 #include "BanThu.h"
 #include "rules/KiemTra.h"
+#include "widgets/HangSo.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,26 @@ TEST(ChoNgoi, RoundResetClearsListsAndMarksButKeepsScoreAndName) {
     EXPECT_EQ(may.trangThai, ChoNgoi::CHUA_DEN_LUOT);
     EXPECT_EQ(may.Diem(), 5);
     EXPECT_EQ(may.Ten, "Chánh Tổng");
+}
+
+// A score the store refused is still the seat's score, and the player is told at once; the
+// next change is stored again.
+TEST(ChoNgoi, AScoreTheStoreRefusesIsToastedAndKeptOnTheSeat) {
+    BanThu t;
+    ChoNgoi& may = t.p().may2();
+    t.store.failWrites(true);
+    may.Diem(-12);
+    EXPECT_EQ(may.Diem(), -12);
+    ASSERT_TRUE(t.p().thongBao->isShown());
+    EXPECT_EQ(t.p().thongBao->text(), ChoNgoi::KHONG_LUU_DIEM);
+    EXPECT_EQ(t.store.getInt(HangSo::KEY_DIEM_MAY2, 99), 0) << "the score stored at the opening";
+    t.scheduler.advance(ChoNgoi::THOI_GIAN_KHONG_LUU + 0.1);
+    EXPECT_FALSE(t.p().thongBao->isShown());
+
+    t.store.failWrites(false);
+    may.Diem(-10);
+    EXPECT_EQ(t.store.getInt(HangSo::KEY_DIEM_MAY2, 0), -10);
+    EXPECT_FALSE(t.p().thongBao->isShown()) << "a stored score says nothing";
 }
 
 TEST(ChoNgoi, EveryDealAsksTheScreenToLoadAnAdvert) {

@@ -158,6 +158,65 @@ TEST(U, AWinLetGoUnderTheFourElevenRuleMarksTheHumanAndPlayResumes) {
     }
 }
 
+// Quick play under the 4-11 rule: like a computer seat, it takes only a win worth more than 3
+// points; a smaller one it lets go as the cancel button does, instead of being fined 11 at the
+// declaration.
+TEST(U, QuickPlayUnderTheFourElevenRuleTakesOnlyAWinWorthMoreThanThree) {
+    struct Ca {
+        const char* ten;
+        std::string_view tay;
+        std::string_view noc;
+        double denMoi; // until the win is offered
+        bool thang;
+    };
+    const Ca cac[] = {
+        // Tri Huyện draws 9s at once (stock 22): Bạch thủ and Địa ù, 5 points.
+        {"worth 5", THANG_9S[1], "9s", PhongChoi::DOI_DANH + PhongChoi::DOI_LUOT_MOI, true},
+        // Lý Trưởng draws 6n with 21 left: a plain win, 2 points.
+        {"worth 2", "2v 2v 2n 2n 4v 4v 4n 4n 5v 5v 5n 5n 6v 6v 8v 8n 9n 9s 6n", "9n 6n 6n",
+         PhongChoi::DOI_DANH + 2 * PhongChoi::DOI_LUOT_MOI + PhongChoi::DOI_DANH, false},
+    };
+    for (const Ca& ca : cac) {
+        SCOPED_TRACE(ca.ten);
+        BanThu t(TuyChonBan{.nghiNhanh = true, .u411 = true, .cachAn = KHONG_AN});
+        t.moBan(keBai(1, {ca.tay, "", "", ""}, ca.noc));
+        PhongChoi& p = t.p();
+        t.chay(ca.denMoi);
+        ASSERT_TRUE(t.hien(p.btU));
+        ChoNgoi& nguoiBoc = *p.nguoiDangDanh;
+        t.chay(PhongChoi::DOI_TU_DONG + PhongChoi::DOI_U_BAI);
+        EXPECT_EQ(t.panel.lanHien.size(), ca.thang ? 1U : 0U);
+        EXPECT_EQ(p.nguoiChoi().isBoU, !ca.thang);
+        if (!ca.thang) {
+            EXPECT_EQ(p.nguoiChoi().sLoi, "Bỏ ù");
+            t.chay(PhongChoi::DOI_CHOI_TIEP + PhongChoi::DOI_DANH + PhongChoi::DOI_DUOI);
+            EXPECT_EQ(nguoiBoc.lBaiDuoi.size(), 1U) << "play resumed: the drawer passed";
+        }
+    }
+}
+
+// A win let go on a drawn card under the 4-11 rule: the claim check the offer cut short still
+// runs, so the seat holding the other three copies claims the card.
+TEST(U, AWinLetGoOnADrawnCardIsStillOpenToAClaim) {
+    BanThu t(TuyChonBan{.u411 = true, .cachAn = KHONG_AN});
+    // The human wins with 9s as a near-pair of his 9v; Lý Trưởng holds the other three 9s.
+    t.moBan(keBai(1, {THANG_9S[2], "", "", "9s 9s 9s"}, "9s"));
+    PhongChoi& p = t.p();
+    t.chay(PhongChoi::DOI_DANH + PhongChoi::DOI_LUOT_MOI);
+    ASSERT_EQ(viTri(p), 2);
+    ASSERT_TRUE(t.hien(p.btU));
+    t.bam(p.btHuy);
+    t.chay(PhongChoi::DOI_CHOI_TIEP + PhongChoi::DOI_DANH + EPS);
+    EXPECT_EQ(p.nguoiDangChiu, &p.may3());
+    t.chay(PhongChoi::DOI_CHIU);
+    int chiu = 0;
+    for (const Card* c : p.may3().lBaiAn) {
+        chiu += c->cungGiaTri(bai("9s"));
+    }
+    EXPECT_EQ(chiu, 4);
+    EXPECT_TRUE(p.may2().lBaiDuoi.empty()) << "the drawer neither passed nor took it";
+}
+
 TEST(U, AWinOfferedOnTheHumansOwnDrawHidesTakeAndPass) {
     BanThu t(TuyChonBan{.cachAn = KHONG_AN});
     t.moBan(keBai(3, chiaThang({0}), "9s"));
