@@ -6,6 +6,7 @@
 #include "app/RunContext.h"
 #include "app/SimCommand.h"
 #include "app/WindowFrontEnd.h"
+#include "platform/ConfigFile.h"
 #include "platform/DataDir.h"
 #include "platform/FileLog.h"
 #include "platform/SeedSource.h"
@@ -82,7 +83,9 @@ int play(const Options& options, std::ostream& out, std::ostream& err) {
     if (!data) {
         return 1;
     }
-    int status = runHost({options, dataDir, seed, *log, *data->store, out, err});
+    const platform::ConfigFile settings = platform::ConfigFile::load(
+        platform::ConfigFile::defaultPath(platform::DataDir::processEnvironment), *log);
+    int status = runHost({options, dataDir, seed, *log, *data->store, settings, out, err});
     if (auto* file = dynamic_cast<platform::SqliteStore*>(data->store.get());
         file && !file->save()) {
         status = 1; // the store's own line says what is lost

@@ -8,8 +8,15 @@
 
 namespace chan {
 
-void addScreens(platform::ScreenDirector& screens, platform::Services& services) {
-    themManHinh(screens, services, {.app = {ThongTinApp::NenTang::Khac, CHAN_VERSION}});
+void addScreens(platform::ScreenDirector& screens, platform::Services& services,
+                const platform::ConfigFile& settings, platform::Adverts* adverts,
+                platform::UrlOpener* links) {
+    NguonManHinh nguon;
+    nguon.app = {ThongTinApp::NenTang::Khac, CHAN_VERSION};
+    nguon.lienKet = LienKet::tu(settings, platform::DataDir::processEnvironment);
+    nguon.quangCao = adverts;
+    nguon.moLienKet = links;
+    themManHinh(screens, services, nguon);
 }
 
 } // namespace chan

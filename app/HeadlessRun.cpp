@@ -16,7 +16,7 @@ int runHeadless(const RunContext& context) {
     hostOptions.log = &context.log;
     hostOptions.sound = &sound;
     platform::HeadlessHost host(hostOptions);
-    addScreens(host.screens(), host.services());
+    addScreens(host.screens(), host.services(), context.settings);
 
     const std::string scene = context.options.sceneOrFirst();
     if (!host.screens().has(scene)) {

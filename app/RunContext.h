@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Options.h"
+#include "platform/ConfigFile.h"
 #include "platform/Log.h"
 #include "platform/Store.h"
 
@@ -17,6 +18,8 @@ struct RunContext {
     std::uint64_t seed;
     platform::Log& log;
     platform::Store& store;
+    // The player's settings file.
+    const platform::ConfigFile& settings;
     std::ostream& out;
     std::ostream& err;
 };

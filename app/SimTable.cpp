@@ -15,9 +15,9 @@ SimTable::SimTable(platform::HeadlessHost& host)
         {std::max(BoCucBan::RONG, BoCucBan::CAO * static_cast<float>(screens.width()) /
                                       static_cast<float>(screens.height())),
          BoCucBan::CAO});
-    game_ = std::make_unique<Game>(host.services(),
-                                   DichVuManHinh{quangCao_, leaderboard_, links_, ThongTinApp{}},
-                                   deckRandom_, scene_.root());
+    game_ = std::make_unique<Game>(
+        host.services(), DichVuManHinh{quangCao_, leaderboard_, links_, ThongTinApp{}, LienKet{}},
+        deckRandom_, scene_.root());
     scene_.applyAnchors();
     game_->moBan();
 }

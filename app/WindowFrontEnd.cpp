@@ -3,19 +3,25 @@
 #ifdef CHAN_WITH_SDL
 #include "app/AppScreens.h"
 #include "platform/AssetDir.h"
+#include "platform/CurlHttp.h"
 #include "platform/DataDir.h"
 #include "platform/SilentSound.h"
+#include "platform/XdgUrlOpener.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/sdl/AssetFiles.h"
 #include "platform/sdl/MixerSound.h"
 #include "platform/sdl/Offscreen.h"
+#include "platform/sdl/SdlImageDecoder.h"
 #include "platform/sdl/Window.h"
+#include "shell/LienKet.h"
+#include "shell/QuangCaoNha.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #endif
 
@@ -30,14 +36,51 @@ std::filesystem::path assetDir() {
                                       platform::AssetDir::runningProgram(), CHAN_ASSET_DIR);
 }
 
-platform::HeadlessHost::Options hostOptions(const RunContext& context, platform::Sound& sound) {
+// online: the real HTTP client (the window); otherwise none, so a screenshot is the same every
+// time.
+platform::HeadlessHost::Options hostOptions(const RunContext& context, platform::Sound& sound,
+                                            platform::ImageDecoder& images, bool online) {
     platform::HeadlessHost::Options options;
     options.seed = context.seed;
     options.store = &context.store;
     options.log = &context.log;
     options.sound = &sound;
+    options.images = &images;
+    if (online) {
+        options.makeHttp = [](platform::Scheduler& scheduler) {
+            return std::make_unique<platform::CurlHttp>(scheduler);
+        };
+    }
     return options;
 }
+
+// The host's house adverts and the opener their taps use, made only when an advert document is
+// configured (otherwise the screens have no advert network).
+struct HouseAdverts {
+    HouseAdverts(const RunContext& context, platform::HeadlessHost& host)
+        : host(host), links(host.scheduler(), context.log) {
+        const LienKet addresses =
+            LienKet::tu(context.settings, platform::DataDir::processEnvironment);
+        if (!addresses.quangCaoNha.empty()) {
+            adverts.emplace(QuangCaoNha::DichVu{host.scheduler(), host.store(), host.http(),
+                                                host.services().images, context.log, links},
+                            addresses.quangCaoNha);
+        }
+    }
+    // The screens use the adverts and the links: they go first.
+    ~HouseAdverts() { host.screens().close(); }
+    HouseAdverts(const HouseAdverts&) = delete;
+    HouseAdverts& operator=(const HouseAdverts&) = delete;
+
+    void addScreens(const RunContext& context) {
+        chan::addScreens(host.screens(), host.services(), context.settings,
+                         adverts ? &*adverts : nullptr, &links);
+    }
+
+    platform::HeadlessHost& host;
+    platform::XdgUrlOpener links;
+    std::optional<QuangCaoNha> adverts;
+};
 
 // Loads the chosen screen; false (with one line on err) when there is no such screen.
 bool loadScreen(const RunContext& context, platform::ScreenDirector& screens) {
@@ -70,8 +113,10 @@ bool isWholePng(const std::filesystem::path& file) {
 // Plays the screen for --after seconds of game time without a window, then draws it offscreen.
 int screenshot(const RunContext& context, const platform::sdl::AssetFiles& files) {
     platform::SilentSound sound;
-    platform::HeadlessHost host(hostOptions(context, sound));
-    addScreens(host.screens(), host.services());
+    platform::sdl::SdlImageDecoder images;
+    platform::HeadlessHost host(hostOptions(context, sound, images, false));
+    HouseAdverts house(context, host);
+    house.addScreens(context);
     if (!loadScreen(context, host.screens())) {
         return 2;
     }
@@ -112,8 +157,10 @@ std::optional<int> runWindow(const RunContext& context) {
     try {
         platform::sdl::Window window({}, files, context.log);
         platform::sdl::MixerSound sound(assets / "sounds", context.log);
-        platform::HeadlessHost host(hostOptions(context, sound));
-        addScreens(host.screens(), host.services());
+        platform::sdl::SdlImageDecoder images;
+        platform::HeadlessHost host(hostOptions(context, sound, images, true));
+        HouseAdverts house(context, host);
+        house.addScreens(context);
         if (!loadScreen(context, host.screens())) {
             return 2;
         }

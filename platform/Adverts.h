@@ -1,9 +1,15 @@
 #pragma once
 
+#include "platform/Vec2.h"
+
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform {
+
+class Node;
 
 // The advert network: one banner at a time, and interstitials (full-screen adverts) loaded
 // ahead and shown between rounds. Unit ids are settings of the caller. Nothing here blocks;
@@ -30,6 +36,22 @@ public:
     virtual void loadInterstitial(std::string_view unitId, Loaded loaded) = 0;
     // Shows the loaded interstitial; nothing when none has loaded.
     virtual void showInterstitial() = 0;
+
+    // A network that draws in the game's own scene is told where: each screen attaches its
+    // scene's root (of the given size) when it opens. The network must not outlive its hold on
+    // a root that goes (a Ref empties with the node).
+    virtual void attach(Node& root, Vec2 size) {
+        (void)root;
+        (void)size;
+    }
+
+    // Another app the network promotes (a picture, the link a tap opens, a caption), if any.
+    struct Promotion {
+        std::string picture;
+        std::string link;
+        std::string text;
+    };
+    virtual std::optional<Promotion> promotion() const { return std::nullopt; }
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Http.h"
+#include "platform/ImageDecoder.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Scheduler.h"
@@ -11,8 +13,8 @@
 namespace platform {
 
 // The host's services, handed to screens and game objects by reference: nothing reaches for a
-// global. The host that makes it owns every service and outlives whatever holds this. Later
-// services (HTTP, adverts, leaderboard, URL opener, app bridge) join as they are written.
+// global. The host that makes it owns every service and outlives whatever holds this. (The
+// adverts, the leaderboard and the URL opener belong to the screens: see the shell.)
 struct Services {
     Scheduler& scheduler;
     Store& store;
@@ -22,6 +24,8 @@ struct Services {
     Sound& sound;
     Vibration& vibration;
     Screens& screens;
+    Http& http;
+    ImageDecoder& images;
 };
 
 } // namespace platform

@@ -6,8 +6,9 @@ namespace platform {
 
 // Hands a link to the system's handler (the mail program, the browser). Only links the game
 // itself makes go here, and only of the two kinds it makes: "mailto:" and "https:". Anything
-// else, and any link holding a control character, is refused: the handler could take such a
-// link for something other than a page or a message to write.
+// else is refused, and so is a link that is not UTF-8, holds a control character (C0 or C1) or
+// a mark that turns the direction of text, or a mailto: link asking for an attachment: the
+// handler could take such a link for something other than a page or a message to write.
 class UrlOpener {
 public:
     virtual ~UrlOpener() = default;

@@ -2,6 +2,7 @@
 
 #include "platform/Leaderboard.h"
 #include "platform/UrlOpener.h"
+#include "shell/LienKet.h"
 #include "shell/QuangCao.h"
 #include "shell/ThongTinApp.h"
 
@@ -13,6 +14,7 @@ struct DichVuManHinh {
     platform::Leaderboard& bangXepHang;
     platform::UrlOpener& moLienKet;
     ThongTinApp app;
+    LienKet lienKet;
 };
 
 } // namespace chan

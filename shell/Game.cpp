@@ -33,8 +33,8 @@ std::unique_ptr<ChoNgoi> taoChoNgoi(PhongChoi& ban, platform::Node& cho, int viT
 Game::Game(platform::Services& services, DichVuManHinh dichVuManHinh,
            platform::RandomSource& randomBoBai, platform::Node& cha)
     : PhongChoi(dichVuBan(services, randomBoBai), cha, &taoChoNgoi), screens_(services.screens),
-      dichVuManHinh_(dichVuManHinh), boCuc_(*this), henGio_(services.scheduler),
-      thongKe_(services.store) {
+      http_(services.http), dichVuManHinh_(dichVuManHinh), boCuc_(*this),
+      henGio_(services.scheduler), thongKe_(services.store) {
     // The round-end panel goes over the table's pieces; it must go before the table does.
     ketThucVan_ =
         std::make_unique<KetThucVan>(*this, KetThucVan::tao(*goc, services.log),
@@ -50,6 +50,22 @@ Game::Game(platform::Services& services, DichVuManHinh dichVuManHinh,
                                        lblLuat, [this] { dichVuManHinh_.quangCao.anBanner(); });
     goCaidat = caiDat_->goc();
     boCuc_.datCaiDat(*caiDat_);
+    const loadAndCacheImage::DichVu dichVuO{services.scheduler,
+                                            services.store,
+                                            services.http,
+                                            services.images,
+                                            services.random,
+                                            services.log,
+                                            dichVuManHinh_.moLienKet,
+                                            dichVuManHinh_.quangCao.boNhoAnh()};
+    quancao1_ = std::make_unique<loadAndCacheImage>(dichVuO, *goc, "quancao1", BoCucBan::DEPTH_NUT);
+    quancao1_->nut->setPosition(VI_TRI_QUANG_CAO_1);
+    quancao2_ = std::make_unique<loadAndCacheImage>(dichVuO, *goc, "quancao2", BoCucBan::DEPTH_NUT);
+    quancao2_->nut->setPosition(VI_TRI_QUANG_CAO_2);
+    // The written game gives the tiles no content; the advert network may name a promotion.
+    if (const auto khuyenMai = dichVuManHinh_.quangCao.adverts().promotion()) {
+        quancao1_->setInfo(khuyenMai->picture, khuyenMai->link, khuyenMai->text);
+    }
     apDungManHinh(screens_.width(), screens_.height());
     ganNut();
     ketThucVan_->khiXongVan = [this](const KetQuaVan& ketQua) { henGhiVan(ketQua); };
@@ -68,8 +84,30 @@ Game::Game(platform::Services& services, DichVuManHinh dichVuManHinh,
     themHienQuanCao([this](const std::string& msg) { Game_HienQuanCao(msg); });
     themLoadQuanCao([this] { Game_LoadQuanCao(); });
     setUpGame();
-    // The remote advert configuration is fetched by the advert layer, when it has one; the
-    // lobby's isLoadXml (never set) asks for it at every opening of the table.
+    // The lobby's isLoadXml is never set: the configuration is fetched at every opening.
+    if (!SanhCho::isLoadXml) {
+        taiCauHinh();
+    }
+}
+
+void Game::taiCauHinh() {
+    const std::string& diaChi = dichVuManHinh_.lienKet.cauHinhQuangCao;
+    if (diaChi.empty()) {
+        dichVu.log.info("advert configuration: no address set; nothing fetched");
+        return;
+    }
+    // On the screen's own actor: the table stops its sequences between rounds.
+    henGio_.start(WaitForRequest(http_.start(diaChi, platform::Http::Kind::Document)));
+}
+
+platform::Sequence Game::WaitForRequest(std::shared_ptr<const platform::HttpResult> download) {
+    co_await platform::Actor::until(platform::finished(download));
+    if (!download->error.empty()) {
+        dichVu.log.error("advert configuration: " + download->error);
+        co_return;
+    }
+    dichVu.log.info("advert configuration: " + download->body);
+    SanhCho::readXml(download->body);
 }
 
 Game::~Game() {
@@ -83,6 +121,8 @@ Game::~Game() {
     }
     xacNhan_.reset();
     huongDan_.reset();
+    quancao1_.reset();
+    quancao2_.reset();
     caiDat_.reset();
     ketThucVan_.reset();
 }
@@ -356,16 +396,25 @@ void Game::onClickCaiDat() {
 // --- Links ---------------------------------------------------------------------------------------
 
 void Game::onClickBinhChon() {
-    dichVuManHinh_.moLienKet.open(LienKet::TRANG_CUA_HANG);
+    moLienKet(dichVuManHinh_.lienKet.trangCuaHang);
 }
 
 void Game::onClickGopY() {
-    dichVuManHinh_.moLienKet.open(LienKet::gopY(dichVuManHinh_.app));
+    const std::string& email = dichVuManHinh_.lienKet.emailGopY;
+    moLienKet(email.empty() ? email : LienKet::gopY(dichVuManHinh_.app, email));
 }
 
 void Game::onFeed() {
     caiDat_->show();
-    dichVuManHinh_.moLienKet.open(LienKet::TRANG_MANG_XA_HOI);
+    moLienKet(dichVuManHinh_.lienKet.trangMangXaHoi);
+}
+
+void Game::moLienKet(const std::string& lienKet) {
+    if (lienKet.empty()) {
+        thongBao->hienThongBao(LienKet::CHUA_CO_DIA_CHI, LienKet::THOI_GIAN_CHUA_CO_DIA_CHI);
+        return;
+    }
+    dichVuManHinh_.moLienKet.open(lienKet);
 }
 
 // --- Adverts -------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "human/KetThucVan.h"
 #include "platform/Actor.h"
 #include "platform/Button.h"
+#include "platform/Http.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "platform/Ref.h"
@@ -13,6 +14,7 @@
 #include "shell/HopXacNhan.h"
 #include "shell/HuongDan.h"
 #include "shell/ThongKe.h"
+#include "shell/loadAndCacheImage.h"
 #include "table/PhongChoi.h"
 
 #include <cstdint>
@@ -60,6 +62,9 @@ public:
     // The number of the deal, shown on the table.
     static constexpr std::string_view CHU_SO_BAN = "Ván số ";
     static constexpr std::string_view CHU_VAN_THU = ", ván thứ ";
+    // Where the promotion tiles stand: along the top edge, right of the top seat's rows.
+    static constexpr platform::Vec2 VI_TRI_QUANG_CAO_1{220.0f, 300.0f};
+    static constexpr platform::Vec2 VI_TRI_QUANG_CAO_2{360.0f, 300.0f};
 
     // When true, the stock could be viewed at any time (a developer switch).
     static constexpr bool isDebug = false;
@@ -113,6 +118,9 @@ public:
     std::uint64_t soBan() const { return soBan_; }
     // The clock the statistics stamp rounds with (seconds since 1970); the system's by default.
     void datDongHo(std::function<std::int64_t()> dongHo) { dongHo_ = std::move(dongHo); }
+    // The remote advert configuration: waits for the download, then logs the text and hands it
+    // to the lobby's reader, or logs the error.
+    platform::Sequence WaitForRequest(std::shared_ptr<const platform::HttpResult> download);
 
     // The table's advert requests.
     void Game_HienQuanCao(const std::string& msg);
@@ -126,6 +134,10 @@ public:
     platform::Ref<platform::Node> goKhongDung;
     platform::Ref<platform::Node> goGa;
     platform::Ref<platform::Node> goCaidat;
+
+    // The two promotion tiles, hidden until given content.
+    loadAndCacheImage& quancao1() { return *quancao1_; }
+    loadAndCacheImage& quancao2() { return *quancao2_; }
 
     BoCucBan& boCuc() { return boCuc_; }
     CaiDat& caiDat() { return *caiDat_; }
@@ -149,8 +161,14 @@ private:
     void henGhiVan(std::optional<KetQuaVan> ketQua);
     void ghiVan();
     void hienSoBan();
+    // Opens a link of the menu, or says that its address is not set.
+    void moLienKet(const std::string& lienKet);
+
+    // Starts the remote advert configuration's download, when its address is set.
+    void taiCauHinh();
 
     platform::Screens& screens_;
+    platform::Http& http_;
     DichVuManHinh dichVuManHinh_;
     BoCucBan boCuc_;
     // The screen's own timers, apart from the table's calls (which every round cancels).
@@ -167,6 +185,8 @@ private:
     std::optional<KetQuaVan> ketQuaCho_;
     int vanDaGhi_ = 0;
     int soVanDaHien_ = -1;
+    std::unique_ptr<loadAndCacheImage> quancao1_;
+    std::unique_ptr<loadAndCacheImage> quancao2_;
 };
 
 } // namespace chan

@@ -29,7 +29,8 @@ namespace {
 struct Chung {
     Chung(platform::Services& services, const NguonManHinh& nguon)
         : quangCao(nguon.quangCao ? *nguon.quangCao : nullAdverts, services.log),
-          dichVu{quangCao, bangXepHang(services, nguon), moLienKet(services, nguon), nguon.app} {}
+          dichVu{quangCao, bangXepHang(services, nguon), moLienKet(services, nguon), nguon.app,
+                 nguon.lienKet} {}
 
     platform::Leaderboard& bangXepHang(platform::Services& services, const NguonManHinh& nguon) {
         if (nguon.bangXepHang) {
@@ -41,7 +42,7 @@ struct Chung {
         if (nguon.moLienKet) {
             return *nguon.moLienKet;
         }
-        return xdgUrlOpener.emplace(services.log);
+        return xdgUrlOpener.emplace(services.scheduler, services.log);
     }
 
     platform::NullAdverts nullAdverts;
@@ -78,6 +79,7 @@ public:
     ManHinhSanhCho(platform::Services& services, std::shared_ptr<Chung> chung, Mo mo)
         : chung_(std::move(chung)) {
         scene_.setScreenSize(beMat(services.screens));
+        chung_->quangCao.adverts().attach(scene_.root(), beMat(services.screens));
         sanhCho_.emplace(services, chung_->quangCao, scene_.root());
         sanhCho_->khiChoiLai = [c = chung_.get()](std::uint64_t so) { c->soBanChoiLai = so; };
         services.screens.setBackHandler([this] { sanhCho_->onBack(); });
@@ -108,8 +110,10 @@ public:
           randomChung_(hatChung(soBan_)), servicesBan_{services.scheduler, services.store,
                                                        randomChung_,       services.seeds,
                                                        services.log,       services.sound,
-                                                       services.vibration, services.screens} {
+                                                       services.vibration, services.screens,
+                                                       services.http,      services.images} {
         scene_.setScreenSize(beMat(services.screens));
+        chung_->quangCao.adverts().attach(scene_.root(), beMat(services.screens));
         game_.emplace(servicesBan_, chung_->dichVu, randomBoBai_, scene_.root());
         game_->datSoBan(soBan_);
         scene_.applyAnchors();

@@ -5,6 +5,7 @@
 #include "platform/ScreenDirector.h"
 #include "platform/Services.h"
 #include "platform/UrlOpener.h"
+#include "shell/LienKet.h"
 #include "shell/ThongTinApp.h"
 
 namespace chan {
@@ -17,6 +18,8 @@ struct NguonManHinh {
     platform::Leaderboard* bangXepHang = nullptr;
     platform::UrlOpener* moLienKet = nullptr;
     ThongTinApp app;
+    // The menu's addresses; unset ones open nothing.
+    LienKet lienKet;
 };
 
 // Makes the game's screens loadable by name: "MainMenu" (the lobby), "PhongChoi" (the table)

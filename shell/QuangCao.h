@@ -2,6 +2,7 @@
 
 #include "platform/Adverts.h"
 #include "platform/Log.h"
+#include "shell/BoNhoAnh.h"
 
 #include <memory>
 #include <string_view>
@@ -21,6 +22,8 @@ public:
     QuangCao(platform::Adverts& adverts, platform::Log& log);
 
     platform::Adverts& adverts() const { return adverts_; }
+    // The promotion tiles' pictures, kept for the run.
+    BoNhoAnh& boNhoAnh() { return boNhoAnh_; }
 
     // A new banner at the top (or the bottom), not shown yet; the one before is destroyed.
     void RequestBanner(bool isTop);
@@ -44,6 +47,7 @@ private:
     platform::Log& log_;
     bool isShowAds_ = false;
     int count_ = 0;
+    BoNhoAnh boNhoAnh_;
     // Load results are taken only for the table screen that asked, and only while this lives.
     int ban_ = 0;
     std::shared_ptr<int> song_ = std::make_shared<int>(0);

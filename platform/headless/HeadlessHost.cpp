@@ -1,5 +1,6 @@
 #include "platform/headless/HeadlessHost.h"
 
+#include "platform/OfflineHttp.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 
@@ -18,6 +19,11 @@ template <typename T> std::unique_ptr<T> ownUnless(const void* given) {
     return given == nullptr ? std::make_unique<T>() : nullptr;
 }
 
+std::unique_ptr<Http> makeHttp(const HeadlessHost::Options& options, Scheduler& scheduler) {
+    std::unique_ptr<Http> http = options.makeHttp ? options.makeHttp(scheduler) : nullptr;
+    return http ? std::move(http) : std::make_unique<OfflineHttp>();
+}
+
 } // namespace
 
 HeadlessHost::HeadlessHost() : HeadlessHost(Options{}) {}
@@ -27,11 +33,14 @@ HeadlessHost::HeadlessHost(const Options& options)
       ownSound_(ownUnless<RecordingSound>(options.sound)),
       store_(options.store != nullptr ? *options.store : *ownStore_),
       log_(options.log != nullptr ? *options.log : *ownLog_),
-      sound_(options.sound != nullptr ? *options.sound : *ownSound_), seeds_(options.seed),
+      sound_(options.sound != nullptr ? *options.sound : *ownSound_),
+      http_(makeHttp(options, scheduler_)),
+      images_(options.images != nullptr ? *options.images : noImages_), seeds_(options.seed),
       random_(seeds_.next()),
-      screens_(log_, options.width, options.height), services_{scheduler_, store_,  random_,
-                                                               seeds_,     log_,    sound_,
-                                                               vibration_, screens_},
+      screens_(log_, options.width, options.height), services_{scheduler_, store_,   random_,
+                                                               seeds_,     log_,     sound_,
+                                                               vibration_, screens_, *http_,
+                                                               images_},
       frameInterval_(options.frameInterval > 0 ? options.frameInterval : FRAME_INTERVAL) {}
 
 HeadlessHost::~HeadlessHost() {

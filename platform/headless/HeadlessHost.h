@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Http.h"
+#include "platform/ImageDecoder.h"
 #include "platform/Log.h"
 #include "platform/MemoryLog.h"
 #include "platform/MemoryStore.h"
@@ -45,6 +47,11 @@ public:
         Store* store = nullptr;
         Log* log = nullptr;
         Sound* sound = nullptr;
+        // Makes the HTTP client on the host's scheduler; by default no network (OfflineHttp),
+        // so a headless run never reaches out and always does the same.
+        std::function<std::unique_ptr<Http>(Scheduler&)> makeHttp;
+        // The caller's picture decoder; by default none (every picture refused).
+        ImageDecoder* images = nullptr;
         int width = WIDTH;
         int height = HEIGHT;
         double frameInterval = FRAME_INTERVAL;
@@ -62,6 +69,7 @@ public:
     Store& store() { return store_; }
     Log& log() { return log_; }
     Sound& sound() { return sound_; }
+    Http& http() { return *http_; }
     RecordingVibration& vibration() { return vibration_; }
     SeedSource& seeds() { return seeds_; }
     RandomSource& random() { return random_; }
@@ -95,6 +103,10 @@ private:
     Store& store_;
     Log& log_;
     Sound& sound_;
+    // Made on the scheduler, so it goes before the scheduler does.
+    std::unique_ptr<Http> http_;
+    NoImageDecoder noImages_;
+    ImageDecoder& images_;
     RecordingVibration vibration_;
     SeedSource seeds_;
     Rng random_;

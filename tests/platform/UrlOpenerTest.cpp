@@ -5,6 +5,7 @@
 
 #include "platform/MemoryLog.h"
 #include "platform/RecordingUrlOpener.h"
+#include "platform/Scheduler.h"
 #include "platform/XdgUrlOpener.h"
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -38,7 +40,27 @@ INSTANTIATE_TEST_SUITE_P(
                       Link{"https:", false}, Link{"mailto:", false}, Link{"", false},
                       Link{"https://example.invalid/\nsecond line", false},
                       Link{std::string("https://example.invalid/\0x", 26), false},
-                      Link{"https://example.invalid/\x7f", false}));
+                      Link{"https://example.invalid/\x7f", false},
+                      // C1 controls, as UTF-8 (U+0085, U+009B) and as a lone byte.
+                      Link{"https://example.invalid/\xc2\x85", false},
+                      Link{"https://example.invalid/\xc2\x9b[0m", false},
+                      Link{"https://example.invalid/\x9b", false},
+                      // Marks that turn text round: the link would read as something else.
+                      Link{"https://example.invalid/\xe2\x80\xaegpj.exe", false},
+                      Link{"https://example.invalid/\xe2\x81\xa6x", false},
+                      // Not UTF-8: a stray continuation, a cut sequence, an overlong '/', a
+                      // surrogate.
+                      Link{"https://example.invalid/\x80", false},
+                      Link{"https://example.invalid/\xe1\xba", false},
+                      Link{"https://example.invalid/\xc0\xaf", false},
+                      Link{"https://example.invalid/\xed\xa0\x80", false},
+                      Link{"https://example.invalid/ch\xe1\xba\xafn", true},
+                      // A mail program may attach a local file named in the link.
+                      Link{"mailto:a@b?attach=/home/me/.ssh/id_rsa", false},
+                      Link{"mailto:a@b?subject=x&Attachment=%2Fetc%2Fpasswd", false},
+                      Link{"mailto:a@b?subject=x&%61ttach=/etc/passwd", false},
+                      Link{"mailto:a@b?subject=attach=me&body=attach", true},
+                      Link{"https://example.invalid/?attach=1", true}));
 
 TEST(RecordingUrlOpenerTest, KeepsWhatItWouldOpenAndWhatItRefused) {
     platform::RecordingUrlOpener opener;
@@ -72,13 +94,14 @@ protected:
 
     std::filesystem::path dir;
     std::filesystem::path handler;
+    platform::Scheduler scheduler;
     platform::MemoryLog log;
 };
 
 TEST_F(XdgUrlOpenerTest, LinkReachesTheHandlerAsOneArgumentUntouched) {
     const std::string link = "mailto:a@b.example?subject=Góp ý game Chắn 1.5&body=(x; $(id) `id` "
                              "'q' \"d\" | > /tmp/nope)";
-    platform::XdgUrlOpener opener(log, handler.string());
+    platform::XdgUrlOpener opener(scheduler, log, handler.string());
     ASSERT_TRUE(opener.open(link));
     EXPECT_EQ(opener.running(), 1u);
     opener.waitAll();
@@ -88,7 +111,7 @@ TEST_F(XdgUrlOpenerTest, LinkReachesTheHandlerAsOneArgumentUntouched) {
 }
 
 TEST_F(XdgUrlOpenerTest, RefusedLinkStartsNothing) {
-    platform::XdgUrlOpener opener(log, handler.string());
+    platform::XdgUrlOpener opener(scheduler, log, handler.string());
     EXPECT_FALSE(opener.open("file:///etc/passwd"));
     EXPECT_EQ(opener.running(), 0u);
     EXPECT_FALSE(std::filesystem::exists(handler.string() + ".out"));
@@ -96,7 +119,7 @@ TEST_F(XdgUrlOpenerTest, RefusedLinkStartsNothing) {
 }
 
 TEST_F(XdgUrlOpenerTest, MissingHandlerIsReportedNotThrown) {
-    platform::XdgUrlOpener opener(log, (dir / "no-such-program").string());
+    platform::XdgUrlOpener opener(scheduler, log, (dir / "no-such-program").string());
     EXPECT_FALSE(opener.open("https://example.invalid"));
     EXPECT_EQ(opener.running(), 0u);
     EXPECT_TRUE(log.contains("no-such-program"));
@@ -104,12 +127,48 @@ TEST_F(XdgUrlOpenerTest, MissingHandlerIsReportedNotThrown) {
 
 TEST_F(XdgUrlOpenerTest, FailingHandlerIsLogged) {
     ::setenv("HANDLER_STATUS", "3", 1);
-    platform::XdgUrlOpener opener(log, handler.string());
+    platform::XdgUrlOpener opener(scheduler, log, handler.string());
     const bool started = opener.open("https://example.invalid");
     ::unsetenv("HANDLER_STATUS");
     ASSERT_TRUE(started);
     opener.waitAll();
     EXPECT_EQ(log.errors().size(), 1u);
+}
+
+// Children of this process that have exited and were never collected.
+int defunctChildren() {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream in(entry.path() / "stat");
+        std::string stat;
+        if (!std::getline(in, stat) || stat.rfind(')') == std::string::npos) {
+            continue;
+        }
+        std::istringstream rest(stat.substr(stat.rfind(')') + 2));
+        char state = 0;
+        int parent = 0;
+        rest >> state >> parent;
+        count += (state == 'Z' && parent == ::getpid()) ? 1 : 0;
+    }
+    return count;
+}
+
+TEST_F(XdgUrlOpenerTest, FinishedHandlersAreCollectedWithoutAnotherOpen) {
+    platform::XdgUrlOpener opener(scheduler, log, handler.string());
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(opener.open("https://example.invalid/" + std::to_string(i)));
+    }
+    // Wait (without collecting) until every handler has ended: they are then defunct until
+    // someone collects them.
+    siginfo_t info{};
+    while (defunctChildren() < static_cast<int>(opener.running())) {
+        ::waitid(P_ALL, 0, &info, WEXITED | WNOWAIT);
+    }
+    ASSERT_GT(opener.running(), 0u);
+    scheduler.advance(platform::ChildProcesses::REAP_INTERVAL);
+    EXPECT_EQ(opener.running(), 0u);
+    EXPECT_EQ(defunctChildren(), 0);
+    EXPECT_TRUE(log.errors().empty());
 }
 
 } // namespace

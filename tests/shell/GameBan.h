@@ -41,7 +41,7 @@ protected:
     // The screen's creation step, then (unless told not to) the first round.
     void taoBan(bool moBan = true) {
         game = std::make_unique<Game>(host.services(),
-                                      DichVuManHinh{quangCao, bangXepHang, lienKet, app},
+                                      DichVuManHinh{quangCao, bangXepHang, lienKet, app, diaChi},
                                       randomBoBai, scene.root());
         scene.applyAnchors();
         if (moBan) {
@@ -107,6 +107,14 @@ protected:
     platform::LocalLeaderboard bangXepHang{host.store(), host.log()};
     platform::RecordingUrlOpener lienKet;
     ThongTinApp app;
+    // The menu's addresses, as a settings file would give them.
+    LienKet diaChi = [] {
+        LienKet l;
+        l.emailGopY = "gop-y@example.invalid";
+        l.trangCuaHang = "https://example.invalid/cua-hang";
+        l.trangMangXaHoi = "https://example.invalid/trang";
+        return l;
+    }();
     platform::Rng randomBoBai{42};
     platform::Scene scene;
     std::unique_ptr<Game> game;

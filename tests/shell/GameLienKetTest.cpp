@@ -23,8 +23,8 @@ TEST_P(GameGopYTest, FeedbackLinkIsBuiltExactly) {
     taoBan(false);
     game->onClickGopY();
     ASSERT_EQ(lienKet.opened().size(), 1u);
-    EXPECT_EQ(lienKet.opened()[0], "mailto:" + std::string(LienKet::EMAIL_GOP_Y) +
-                                       GetParam().tieuDe + std::string(THAN));
+    EXPECT_EQ(lienKet.opened()[0],
+              "mailto:" + diaChi.emailGopY + GetParam().tieuDe + std::string(THAN));
     EXPECT_TRUE(lienKet.refused().empty());
 }
 
@@ -43,8 +43,7 @@ TEST_F(GameMenuTest, RatingAndSocialPageOpenTheirSettings) {
     game->onClickBinhChon();
     game->onFeed();
     EXPECT_EQ(lienKet.opened(),
-              (std::vector<std::string>{std::string(LienKet::TRANG_CUA_HANG),
-                                        std::string(LienKet::TRANG_MANG_XA_HOI)}));
+              (std::vector<std::string>{diaChi.trangCuaHang, diaChi.trangMangXaHoi}));
     // The social page's button shows the settings panel too.
     EXPECT_TRUE(game->caiDat().isShown());
 }
@@ -57,8 +56,31 @@ TEST_F(GameMenuTest, LinkButtonsOfTheSettingsPanelAreBound) {
     bam(game->boCuc().btTrangMang);
     ASSERT_EQ(lienKet.opened().size(), 3u);
     EXPECT_EQ(lienKet.opened()[0].rfind("mailto:", 0), 0u);
-    EXPECT_EQ(lienKet.opened()[1], LienKet::TRANG_CUA_HANG);
-    EXPECT_EQ(lienKet.opened()[2], LienKet::TRANG_MANG_XA_HOI);
+    EXPECT_EQ(lienKet.opened()[1], diaChi.trangCuaHang);
+    EXPECT_EQ(lienKet.opened()[2], diaChi.trangMangXaHoi);
+}
+
+TEST_F(GameMenuTest, UnsetAddressSaysSoAndOpensNothing) {
+    // Each button alone unset: the toast for it, and the others still open.
+    const std::vector<std::string LienKet::*> truong = {&LienKet::emailGopY, &LienKet::trangCuaHang,
+                                                        &LienKet::trangMangXaHoi};
+    const std::vector<void (Game::*)()> nut = {&Game::onClickGopY, &Game::onClickBinhChon,
+                                               &Game::onFeed};
+    for (std::size_t i = 0; i < truong.size(); ++i) {
+        SCOPED_TRACE(i);
+        LienKet day = diaChi;
+        diaChi.*truong[i] = "";
+        game.reset();
+        taoBan(false);
+        for (auto n : nut) {
+            (game.get()->*n)();
+        }
+        EXPECT_EQ(lienKet.opened().size(), 2u);
+        EXPECT_TRUE(lienKet.refused().empty());
+        EXPECT_EQ(game->thongBao->text(), LienKet::CHUA_CO_DIA_CHI);
+        lienKet = {};
+        diaChi = day;
+    }
 }
 
 TEST_F(GameMenuTest, CombinationsButtonTogglesThePanelAndItsBanner) {
