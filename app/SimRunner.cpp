@@ -174,18 +174,8 @@ void SimRunner::startRound(int round) {
         before_ = beforeNewRound_ ? *beforeNewRound_ : capture();
         return;
     }
-    // Whatever the monkey left open goes first, the topmost first, as a player closes panels to
-    // reach the start.
-    const std::vector<Panel> all = panels();
-    for (std::size_t n = 0; n < all.size(); ++n) {
-        const auto open = std::find_if(all.begin(), all.end(), [this](const Panel& p) {
-            return p.close && SimTaps::tapPoint(table_->scene(), *p.close);
-        });
-        if (open == all.end()) {
-            break;
-        }
-        press(open->close, open->name);
-    }
+    // Whatever the monkey left open goes first, as a player closes panels to reach the start.
+    closePanels(true);
     before_ = capture();
     const int last = table.soVan();
     if (!press(table_->newRoundButton(), "start") || table.soVan() == last) {
@@ -598,6 +588,20 @@ void SimRunner::monkeyBetweenRounds() {
     }
 }
 
+void SimRunner::closePanels(bool roundEnd) {
+    const std::vector<Panel> all = panels();
+    for (std::size_t n = 0; n < all.size(); ++n) {
+        const auto open = std::find_if(all.begin(), all.end(), [&](const Panel& p) {
+            return p.close && (roundEnd || p.node != table_->panel().goc.get()) &&
+                   SimTaps::tapPoint(table_->scene(), *p.close);
+        });
+        if (open == all.end()) {
+            break;
+        }
+        press(open->close, open->name);
+    }
+}
+
 std::vector<SimRunner::Panel> SimRunner::panels() const {
     Game& table = table_->table();
     return {
@@ -711,6 +715,9 @@ int SimRunner::declare(int round, ChoNgoi& human) {
         violation(round, "the declaration closed before the player declared");
         return 0;
     }
+    // A question the monkey asked during the round ("Ván mới"?) may still stand over the
+    // declaration: he answers it "no" and declares.
+    closePanels(false);
     const SimPolicy::Plan plan = policy_.choose(that, DemCuoc::SO_CUOC_TOI_DA);
     std::string pressed;
     for (const int id : plan.presses) {

@@ -141,6 +141,9 @@ private:
         std::string_view name;
     };
     std::vector<Panel> panels() const;
+    // Closes what is open over the table, the topmost first, as a player does before he goes
+    // on; the round-end panel too when roundEnd.
+    void closePanels(bool roundEnd);
     bool insidePanel(const platform::Node& node) const;
     // What the player's decision rests on: the buttons shown, the card on offer, the hand.
     std::string sight() const;
