@@ -25,6 +25,10 @@ struct NodeLink {
     Node* node = nullptr;
     std::uint32_t owners = 0;
 };
+// Drops one owner of `link` (null is allowed) and frees it with the last. Out of line on
+// purpose: inlined into a row of handle destructors, GCC 12's -Wuse-after-free cannot see that
+// the counter keeps the link alive and reports a use after free that never happens.
+void releaseLink(NodeLink* link) noexcept;
 } // namespace detail
 
 // One object of the scene graph.
