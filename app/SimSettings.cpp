@@ -24,7 +24,7 @@ SimSettings SimSettings::parse(const std::vector<std::pair<std::string, std::str
     settings.values.emplace_back(HangSo::KEY_NGHI_NHANH, 1);
     for (const auto& [key, value] : sets) {
         const auto& all = options();
-        // A named reference: lambdas may not capture a structured binding before C++20's fix.
+        // A named reference: Clang 14 cannot capture a structured binding in a lambda.
         const std::string& wanted = key;
         const auto option =
             std::find_if(all.begin(), all.end(), [&](const Option& o) { return o.key == wanted; });

@@ -85,13 +85,14 @@ std::optional<int> runWindow(const RunContext& context) {
     }
     try {
         platform::sdl::Window window({}, files, context.log);
-        platform::sdl::MixerSound sound(assetDir() / "sounds", context.log);
+        platform::sdl::MixerSound sound(assetDir() / "sounds", context.log,
+                                        platform::sdl::MixerSound::Start::Later);
         platform::HeadlessHost host(hostOptions(context, sound));
         addScreens(host.screens(), host.services());
         if (!loadScreen(context, host.screens())) {
             return 2;
         }
-        window.run(host.screens(), host.scheduler());
+        window.run(host.screens(), host.scheduler(), [&sound] { sound.start(); });
         host.screens().close();
     } catch (const std::exception& e) {
         context.err << "chan: " << e.what() << '\n';

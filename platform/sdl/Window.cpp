@@ -90,7 +90,8 @@ void Window::fitLogicalSize(const Scene* scene) {
     }
 }
 
-void Window::run(ScreenDirector& screens, Scheduler& scheduler) {
+void Window::run(ScreenDirector& screens, Scheduler& scheduler,
+                 const std::function<void()>& afterFirstFrame) {
     const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
     auto seconds = [tick] { return static_cast<double>(SDL_GetPerformanceCounter()) * tick; };
 
@@ -146,6 +147,9 @@ void Window::run(ScreenDirector& screens, Scheduler& scheduler) {
             draw(scene);
             drawnScene = scene;
             drawnRevision = scene ? scene->revision() : 0;
+            if (framesDrawn_ == 1 && afterFirstFrame) {
+                afterFirstFrame();
+            }
         }
     }
 }
