@@ -9,12 +9,15 @@
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/sdl/AssetFiles.h"
+#include "platform/sdl/Atlas.h"
+#include "platform/sdl/Handles.h"
 #include "platform/sdl/Offscreen.h"
 #include "views/Bai.h"
 #include "views/MauBai.h"
 
 #include <benchmark/benchmark.h>
 #include <deque>
+#include <filesystem>
 #include <string>
 
 #ifndef CHAN_ASSET_DIR
@@ -117,6 +120,22 @@ void BM_RenderUprightCards(benchmark::State& state) {
     renderFrames(state, buildUpright);
 }
 BENCHMARK(BM_RenderUprightCards)->Unit(benchmark::kMillisecond);
+
+// Start-up: the atlas picture decoded, converted and made a texture, as the window does it,
+// from the PNG (argument 0) and from its QOI copy (argument 1).
+void BM_LoadAtlas(benchmark::State& state) {
+    const std::filesystem::path dir(CHAN_ASSET_DIR);
+    const auto picture = dir / (state.range(0) == 0 ? "cards.png" : "cards.qoi");
+    platform::sdl::SurfaceHandle target(
+        SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888));
+    platform::sdl::RendererHandle renderer(SDL_CreateSoftwareRenderer(target.get()));
+    for (auto _ : state) {
+        platform::sdl::Atlas atlas(renderer.get(), picture, dir / "cards.atlas");
+        benchmark::DoNotOptimize(atlas.texture());
+    }
+    state.SetLabel(picture.filename().string());
+}
+BENCHMARK(BM_LoadAtlas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

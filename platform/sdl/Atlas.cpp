@@ -39,9 +39,14 @@ Atlas::Atlas(SDL_Renderer* renderer, const std::filesystem::path& picture,
         throw std::runtime_error(table.string() + ": " + e.what());
     }
     // In the renderers' own pixel order: the software renderer then blits without converting
-    // every pixel of every card, every frame.
+    // every pixel of every card, every frame. Each copy is freed as soon as the next exists, so
+    // at most two pictures of the atlas are in memory at once.
     SurfaceHandle native(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    texture_.reset(SDL_CreateTextureFromSurface(renderer, native ? native.get() : surface.get()));
+    if (native) {
+        surface = std::move(native);
+    }
+    texture_.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
+    surface.reset();
     if (!texture_) {
         throw std::runtime_error("cannot make a texture of " + picture.string() + ": " +
                                  SDL_GetError());

@@ -26,6 +26,13 @@ Window::Window(const Options& options, const AssetFiles& files, platform::Log& l
     : log_(log), files_(files) {
     // The click that brings the window to the front is a tap too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The software renderer draws into the window's own surface; left to itself SDL first
+    // loads OpenGL to weigh showing that surface through a texture (tens of megabytes and of
+    // milliseconds at start-up, for nothing). SDL_FRAMEBUFFER_ACCELERATION still overrides.
+    const char* driverAsked = SDL_getenv("SDL_RENDER_DRIVER");
+    if (options.software || (driverAsked && std::string(driverAsked) == "software")) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw sdlError("cannot start SDL video");
     }
@@ -147,8 +154,12 @@ void Window::run(ScreenDirector& screens, Scheduler& scheduler,
             draw(scene);
             drawnScene = scene;
             drawnRevision = scene ? scene->revision() : 0;
-            if (framesDrawn_ == 1 && afterFirstFrame) {
-                afterFirstFrame();
+            if (framesDrawn_ == 1) {
+                // Start-up timing scripts wait for this line.
+                log_.info("first frame shown");
+                if (afterFirstFrame) {
+                    afterFirstFrame();
+                }
             }
         }
     }

@@ -1,6 +1,10 @@
 #include "platform/sdl/SpriteTable.h"
 
+#include "platform/sdl/AssetFiles.h"
+
 #include <SDL_image.h>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -125,4 +129,39 @@ TEST(SpriteTable, CommittedAtlasHasEverySpriteTheGameNames) {
         EXPECT_EQ(rect->w, face->w) << layer;
         EXPECT_EQ(rect->h, face->h) << layer;
     }
+}
+
+// The game loads the QOI copy of the atlas; it must hold exactly the pixels of the PNG, or a
+// regenerated PNG was committed without its copy (tools/make-atlas --qoi writes it again).
+TEST(SpriteTable, CommittedQoiHasThePixelsOfThePng) {
+    const std::string dir = std::string(CHAN_SOURCE_DIR) + "/assets/";
+    EXPECT_EQ(platform::sdl::AssetFiles::in(dir).atlasPicture.filename(), "cards.qoi");
+    auto load = [](const std::string& file) {
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        SDL_Surface* rgba =
+            loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        SDL_FreeSurface(loaded);
+        return rgba;
+    };
+    SDL_Surface* png = load(dir + "cards.png");
+    SDL_Surface* qoi = load(dir + "cards.qoi");
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    ASSERT_NE(qoi, nullptr) << IMG_GetError();
+    ASSERT_EQ(qoi->w, png->w);
+    ASSERT_EQ(qoi->h, png->h);
+    std::size_t differing = 0;
+    for (int y = 0; y < png->h; ++y) {
+        const auto* a = static_cast<const std::uint8_t*>(png->pixels) + y * png->pitch;
+        const auto* b = static_cast<const std::uint8_t*>(qoi->pixels) + y * qoi->pitch;
+        for (int x = 0; x < png->w * 4; x += 4) {
+            // Fully transparent pixels may differ in colour without showing.
+            if (a[x + 3] == 0 && b[x + 3] == 0) {
+                continue;
+            }
+            differing += std::memcmp(a + x, b + x, 4) != 0 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0u);
+    SDL_FreeSurface(png);
+    SDL_FreeSurface(qoi);
 }
