@@ -28,18 +28,32 @@ bool hasSomethingToShow(const Widget& widget) {
     return false;
 }
 
-void walk(const Node& node, const Transform& parentWorld, std::vector<DrawItem>& out) {
+// The subtree drawn as one picture that the walk is inside, if any.
+struct Group {
+    const Node* node = nullptr;
+    Transform world;
+};
+
+void walk(const Node& node, const Transform& parentWorld, const Group& group,
+          const Transform& parentInGroup, std::vector<DrawItem>& out) {
     if (!node.isShown()) {
         return;
     }
     const Transform world = parentWorld.compose(node.localTransform());
+    Group inside = group;
+    Transform inGroup;
+    if (!group.node && node.drawnAsOne()) {
+        inside = {&node, world};
+    } else if (group.node) {
+        inGroup = parentInGroup.compose(node.localTransform());
+    }
     if (const auto* widget = dynamic_cast<const Widget*>(&node)) {
         if (hasSomethingToShow(*widget)) {
-            out.push_back({widget, world});
+            out.push_back({widget, world, inside.node, inside.world, inGroup});
         }
     }
     for (std::size_t i = 0; i < node.childCount(); ++i) {
-        walk(*node.childAt(i), world, out);
+        walk(*node.childAt(i), world, inside, inGroup, out);
     }
 }
 
@@ -47,7 +61,7 @@ void walk(const Node& node, const Transform& parentWorld, std::vector<DrawItem>&
 
 void DrawList::collect(const Node& node, const Transform& base, std::vector<DrawItem>& out) {
     out.clear();
-    walk(node, base, out);
+    walk(node, base, Group{}, Transform{}, out);
     std::stable_sort(out.begin(), out.end(), [](const DrawItem& a, const DrawItem& b) {
         return a.widget->depth() < b.widget->depth();
     });

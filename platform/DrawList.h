@@ -10,10 +10,15 @@ namespace platform {
 class Node;
 class Scene;
 
-// One widget to draw, with its world transform.
+// One widget to draw, with its world transform. Inside a subtree drawn as one picture
+// (Node::drawnAsOne, the outermost such node) `group` is that node, `groupWorld` its world
+// transform and `inGroup` the widget's transform relative to it.
 struct DrawItem {
     const Widget* widget = nullptr;
     Transform world;
+    const Node* group = nullptr;
+    Transform groupWorld;
+    Transform inGroup;
 };
 
 // What a renderer draws, back to front: every widget shown in the tree that has something to

@@ -188,6 +188,13 @@ void Node::setShown(bool shown) {
     }
 }
 
+void Node::setDrawnAsOne(bool one) {
+    if (drawnAsOne_ != one) {
+        drawnAsOne_ = one;
+        changed();
+    }
+}
+
 bool Node::isShownInTree() const {
     for (const Node* node = this; node; node = node->parent_) {
         if (!node->shown_) {

@@ -126,6 +126,10 @@ public:
     void setShown(bool shown);
     // The node's own flag.
     bool isShown() const { return shown_; }
+    // A hint to renderers: this subtree (a card of several parts) may be drawn as one picture,
+    // composed once and reused while its parts stay as they are. What is drawn is the same.
+    bool drawnAsOne() const { return drawnAsOne_; }
+    void setDrawnAsOne(bool one);
     // The node and all its ancestors are shown.
     bool isShownInTree() const;
 
@@ -178,6 +182,7 @@ private:
     Transform local_;
     detail::NodeLink* link_ = nullptr;
     bool shown_ = true;
+    bool drawnAsOne_ = false;
     bool destroyed_ = false;
 };
 

@@ -25,6 +25,28 @@ SpriteTable readTable(const std::filesystem::path& path) {
 
 } // namespace
 
+void Atlas::findOpaque(const SDL_Surface& picture) {
+    for (const auto& [name, rect] : table_.all()) {
+        if (rect.w * rect.h < OPAQUE_CHECK_PIXELS) {
+            continue;
+        }
+        bool opaque = true;
+        for (int y = rect.y; opaque && y < rect.y + rect.h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(
+                static_cast<const Uint8*>(picture.pixels) + y * picture.pitch);
+            for (int x = rect.x; x < rect.x + rect.w; ++x) {
+                if ((row[x] >> 24) != 0xFF) { // ARGB8888: alpha in the top byte
+                    opaque = false;
+                    break;
+                }
+            }
+        }
+        if (opaque) {
+            opaque_.insert(name);
+        }
+    }
+}
+
 Atlas::Atlas(SDL_Renderer* renderer, const std::filesystem::path& picture,
              const std::filesystem::path& table)
     : table_(readTable(table)) {
@@ -44,6 +66,7 @@ Atlas::Atlas(SDL_Renderer* renderer, const std::filesystem::path& picture,
     SurfaceHandle native(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (native) {
         surface = std::move(native);
+        findOpaque(*surface);
     }
     texture_.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
     surface.reset();

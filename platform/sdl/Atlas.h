@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 
 namespace platform::sdl {
@@ -20,10 +22,19 @@ public:
 
     SDL_Texture* texture() const { return texture_.get(); }
     std::optional<SpriteTable::Rect> find(std::string_view name) const { return table_.find(name); }
+    // A large sprite with no transparent pixel (the felt): drawn as a copy, not blended.
+    bool isOpaque(std::string_view name) const { return opaque_.contains(name); }
+
+    // Sprites of at least this many pixels are checked for transparency when the atlas loads.
+    static constexpr int OPAQUE_CHECK_PIXELS = 256 * 256;
 
 private:
+    // Fills opaque_ from the atlas in ARGB8888.
+    void findOpaque(const SDL_Surface& picture);
+
     SpriteTable table_;
     TextureHandle texture_;
+    std::set<std::string, std::less<>> opaque_;
 };
 
 } // namespace platform::sdl

@@ -5,12 +5,14 @@
 #include "platform/Scene.h"
 #include "platform/sdl/AssetFiles.h"
 #include "platform/sdl/Atlas.h"
+#include "platform/sdl/Composites.h"
 #include "platform/sdl/Fan.h"
 #include "platform/sdl/Pictures.h"
 #include "platform/sdl/TextCache.h"
 
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace platform::sdl {
@@ -19,6 +21,12 @@ namespace platform::sdl {
 // scaled by its world transform, sprites from the atlas cut by their fill amount, labels through
 // the text cache, tinted by the widget's colour. Consecutive atlas sprites go to the GPU (or
 // the software rasteriser) as one batch of triangles.
+//
+// A subtree drawn as one (Node::drawnAsOne: a card) whose sprites come one after another in
+// depth order is composed once into a picture at the size it is shown, its lowest sprite
+// copied and the others blended over it, and then drawn as that one picture, turned and moved
+// with the subtree: a card in the fan costs one turned quad instead of one per part. A subtree
+// holding text, or whose lowest sprite does not cover the others, is drawn part by part.
 class Painter {
 public:
     // Loads the atlas and opens the font. Throws std::runtime_error naming the file at fault.
@@ -32,15 +40,27 @@ public:
     // Of the last draw: the widgets drawn and the batches of triangles sent.
     std::size_t itemsDrawn() const { return itemsDrawn_; }
     std::size_t batches() const { return batches_; }
+    // Of the last draw: subtrees drawn as one picture, and how many of those pictures had to be
+    // composed (the others were reused).
+    std::size_t compositesDrawn() const { return compositesDrawn_; }
+    std::size_t compositesMade() const { return compositesMade_; }
+
+    // Drops the composed pictures (their render targets were lost with the device).
+    void forgetComposites() { composed_.clear(); }
 
 private:
-    void drawSprite(const DrawItem& item, const Sprite& sprite);
+    void drawSprite(const Sprite& sprite, const Transform& world);
+    // Draws items [first, first + count), one subtree, as one picture; false when it cannot.
+    bool drawComposite(std::size_t first, std::size_t count);
+    // Composes those items into a new picture under key_; null when they cannot be one.
+    const Composites::Picture* compose(std::size_t first, std::size_t count, float density);
+    static SDL_Color colourOf(const Widget& widget);
     void drawLabel(const DrawItem& item, const Label& label, float pixelsPerUnit);
     void drawPicture(const DrawItem& item, const TextureWidget& picture);
     // Adds the fan, shifted by offset in the widget's units, to the batch of texture; the fan's
     // picture coordinates are mapped into [u0, u1] x [v0, v1] of the texture.
-    void add(SDL_Texture* texture, const Fan& fan, Vec2 offset, const DrawItem& item, float u0,
-             float v0, float u1, float v1);
+    void add(SDL_Texture* texture, const Fan& fan, Vec2 offset, const Transform& world,
+             SDL_Color colour, float u0, float v0, float u1, float v1);
     void flush();
 
     SDL_Renderer* renderer_;
@@ -60,6 +80,13 @@ private:
     std::set<std::string, std::less<>> missing_;
     std::size_t itemsDrawn_ = 0;
     std::size_t batches_ = 0;
+
+    Composites composed_;
+    float pixelsPerUnit_ = 1.0f;
+    std::unordered_map<const Node*, std::size_t> groupSizes_;
+    std::string key_;
+    std::size_t compositesDrawn_ = 0;
+    std::size_t compositesMade_ = 0;
 };
 
 } // namespace platform::sdl

@@ -10,6 +10,7 @@
 
 #include <SDL_image.h>
 #include <array>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
@@ -322,4 +323,83 @@ TEST_F(OffscreenTest, CommittedAssetsLoadAndDrawACard) {
     EXPECT_GT(face[2], 150);
     EXPECT_GT(face[0], face[2]) << "ivory, warmer than white";
     EXPECT_TRUE(log.errors().empty());
+}
+
+// A subtree drawn as one picture looks as its parts do: upright, pixel for pixel; turned, the
+// same colours inside. It is composed once and reused until one of its parts changes.
+TEST_F(OffscreenTest, ASubtreeDrawnAsOneLooksAsItsPartsAndIsComposedOnce) {
+    Node& card = scene.root().addChild<Node>("card");
+    card.setPosition(-200.0f, 100.0f);
+    sprite(card, "white", {}, {100.0f, 160.0f}, 0);
+    Sprite& mark = sprite(card, "blue", {20.0f, 30.0f}, {40.0f, 40.0f}, 1);
+    Sprite& tint = sprite(card, "red", {-20.0f, -40.0f}, {30.0f, 30.0f}, 2);
+    tint.setColour(Colour{1.0f, 1.0f, 1.0f, 0.5f});
+    Node& turned = scene.root().addChild<Node>("turned");
+    turned.setPosition(250.0f, -50.0f);
+    turned.setRotation(30.0f);
+    sprite(turned, "white", {}, {100.0f, 160.0f}, 10);
+    sprite(turned, "green", {0.0f, 40.0f}, {40.0f, 40.0f}, 11);
+
+    Offscreen parts(files, log);
+    parts.render(scene);
+    card.setDrawnAsOne(true);
+    turned.setDrawnAsOne(true);
+    Offscreen one(files, log);
+    one.render(scene);
+    EXPECT_EQ(one.painter().compositesDrawn(), 2u);
+    EXPECT_EQ(one.painter().compositesMade(), 2u);
+    for (int y = 360 - 100 - 85; y <= 360 - 100 + 85; ++y) {
+        for (int x = 640 - 200 - 55; x <= 640 - 200 + 55; ++x) {
+            ASSERT_EQ(one.pixel(x, y), parts.pixel(x, y)) << "upright, at " << x << ", " << y;
+        }
+    }
+    // Inside the turned card: its face, and its mark 40 units up its own axis.
+    const float c = std::cos(30.0f * 3.14159265f / 180.0f);
+    const float s = std::sin(30.0f * 3.14159265f / 180.0f);
+    EXPECT_EQ(at(one, 250.0f - 40.0f * s, -50.0f + 40.0f * c), GREEN);
+    EXPECT_EQ(at(one, 250.0f + 30.0f * s, -50.0f - 30.0f * c), WHITE);
+    EXPECT_EQ(at(parts, 250.0f - 40.0f * s, -50.0f + 40.0f * c), GREEN);
+
+    one.render(scene);
+    EXPECT_EQ(one.painter().compositesMade(), 0u) << "nothing changed";
+    card.setPosition(-190.0f, 90.0f);
+    one.render(scene);
+    EXPECT_EQ(one.painter().compositesMade(), 0u) << "a card that moves is the same picture";
+    EXPECT_EQ(at(one, -190.0f + 20.0f, 90.0f + 30.0f), BLUE);
+    mark.setPosition(-20.0f, 30.0f);
+    one.render(scene);
+    EXPECT_EQ(one.painter().compositesMade(), 1u) << "only the card whose part moved";
+    EXPECT_EQ(at(one, -190.0f - 20.0f, 90.0f + 30.0f), BLUE);
+    EXPECT_EQ(at(one, -190.0f + 20.0f, 90.0f + 30.0f), WHITE);
+}
+
+// Where one picture would change what is seen, the parts are drawn one by one: a widget of
+// another subtree between the parts in depth, text among the parts, a part reaching beyond
+// the lowest one.
+TEST_F(OffscreenTest, ASubtreeIsDrawnPartByPartWhereOnePictureWouldDiffer) {
+    Node& between = scene.root().addChild<Node>("between");
+    between.setDrawnAsOne(true);
+    sprite(between, "white", {-300.0f, 0.0f}, {100.0f, 100.0f}, 0);
+    sprite(between, "blue", {-300.0f, 0.0f}, {20.0f, 20.0f}, 2);
+    sprite(scene.root(), "green", {-300.0f, 0.0f}, {50.0f, 50.0f}, 1);
+
+    Node& text = scene.root().addChild<Node>("text");
+    text.setDrawnAsOne(true);
+    sprite(text, "white", {0.0f, 0.0f}, {100.0f, 100.0f}, 10);
+    Label& label = text.addChild<Label>();
+    label.setText("A");
+    label.setDepth(11);
+
+    Node& beyond = scene.root().addChild<Node>("beyond");
+    beyond.setDrawnAsOne(true);
+    sprite(beyond, "white", {300.0f, 0.0f}, {40.0f, 40.0f}, 20);
+    sprite(beyond, "red", {300.0f, 40.0f}, {20.0f, 20.0f}, 21);
+
+    Offscreen offscreen(files, log);
+    offscreen.render(scene);
+    EXPECT_EQ(offscreen.painter().compositesDrawn(), 0u);
+    EXPECT_EQ(at(offscreen, -300.0f, 0.0f), BLUE);
+    EXPECT_EQ(at(offscreen, -300.0f + 20.0f, 0.0f), GREEN) << "the other widget stays between";
+    EXPECT_EQ(at(offscreen, -300.0f + 40.0f, 0.0f), WHITE);
+    EXPECT_EQ(at(offscreen, 300.0f, 40.0f), RED);
 }

@@ -1,6 +1,8 @@
 #include "platform/sdl/SpriteTable.h"
 
+#include "SdlTesting.h"
 #include "platform/sdl/AssetFiles.h"
+#include "platform/sdl/Atlas.h"
 
 #include <SDL_image.h>
 #include <cstdint>
@@ -164,4 +166,35 @@ TEST(SpriteTable, CommittedQoiHasThePixelsOfThePng) {
     EXPECT_EQ(differing, 0u);
     SDL_FreeSurface(png);
     SDL_FreeSurface(qoi);
+}
+
+// The felt has no transparent pixel and is drawn as a copy; a card face, with its soft rim, is
+// blended. A drawing with a hole in it is never taken for opaque.
+TEST(SpriteTable, OnlyLargeSpritesWithoutTransparencyAreOpaque) {
+    const std::string dir = std::string(CHAN_SOURCE_DIR) + "/assets/";
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    {
+        const platform::sdl::Atlas atlas(renderer, dir + "cards.qoi", dir + "cards.atlas");
+        EXPECT_TRUE(atlas.isOpaque("ban"));
+        EXPECT_FALSE(atlas.isOpaque("nen"));
+        EXPECT_FALSE(atlas.isOpaque("khong-co"));
+    }
+    // A 256 x 256 square, opaque but for one pixel.
+    sdltest::TempDir temp;
+    SDL_Surface* square = SDL_CreateRGBSurfaceWithFormat(0, 512, 256, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(square, nullptr, SDL_MapRGBA(square->format, 10, 120, 40, 255));
+    SDL_Rect hole{400, 100, 1, 1};
+    SDL_FillRect(square, &hole, SDL_MapRGBA(square->format, 10, 120, 40, 254));
+    IMG_SavePNG(square, (temp.path() / "a.png").string().c_str());
+    SDL_FreeSurface(square);
+    temp.write("a.atlas", "full 0 0 256 256\nholed 256 0 256 256\n");
+    {
+        const platform::sdl::Atlas atlas(renderer, temp.path() / "a.png", temp.path() / "a.atlas");
+        EXPECT_TRUE(atlas.isOpaque("full"));
+        EXPECT_FALSE(atlas.isOpaque("holed"));
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
 }
