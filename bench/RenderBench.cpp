@@ -69,6 +69,7 @@ struct Table {
 void buildTable(Table& t) {
     t.background();
     Node& fan = t.scene.root().addChild<Node>("quat");
+    fan.setDrawnAsOne(true); // as the game's fan (DanhSachQuat) is
     fan.setPosition(0.0f, -300.0f);
     for (int i = 0; i < 19; ++i) {
         chan::Bai& view = t.card(fan, 2 + i % 8, i % 3, {}, chan::Bai::SCALE_NGUOI_CHOI);

@@ -38,41 +38,63 @@ void Painter::draw(const Scene& scene, float pixelsPerUnit) {
     compositesMade_ = 0;
     groupSizes_.clear();
     for (const DrawItem& item : items_) {
-        if (item.group) {
-            ++groupSizes_[item.group];
+        if (item.outer.node) {
+            ++groupSizes_[item.outer.node];
+        }
+        if (item.inner.node && item.inner.node != item.outer.node) {
+            ++groupSizes_[item.inner.node];
         }
     }
-    for (std::size_t i = 0; i < items_.size();) {
-        const DrawItem& item = items_[i];
-        if (item.group) {
-            std::size_t run = 1;
-            while (i + run < items_.size() && items_[i + run].group == item.group) {
-                ++run;
-            }
-            // Only a subtree that no other widget comes between can be one picture.
-            if (run == groupSizes_[item.group] && drawComposite(i, run)) {
-                i += run;
-                continue;
-            }
-        }
-        switch (item.widget->kind()) {
-        case Widget::Kind::Sprite:
-            drawSprite(static_cast<const Sprite&>(*item.widget), item.world);
-            break;
-        case Widget::Kind::Label:
-            drawLabel(item, static_cast<const Label&>(*item.widget), pixelsPerUnit);
-            break;
-        case Widget::Kind::Texture:
-            drawPicture(item, static_cast<const TextureWidget&>(*item.widget));
-            break;
-        }
-        ++i;
-    }
+    drawRange(0, items_.size(), false);
     flush();
     itemsDrawn_ = items_.size();
     text_.endFrame();
     pictures_.endFrame();
     composed_.endFrame();
+    std::erase_if(lastSeen_, [this](const auto& seen) { return seen.second.frame + 1 < frame_; });
+    ++frame_;
+}
+
+void Painter::drawRange(std::size_t first, std::size_t end, bool inner) {
+    for (std::size_t i = first; i < end;) {
+        const DrawItem& item = items_[i];
+        const DrawGroup& group = inner ? item.inner : item.outer;
+        // Inside a subtree that could not be one picture, the subtrees it holds may still be.
+        if (!group.node || (inner && group.node == item.outer.node)) {
+            drawItem(item);
+            ++i;
+            continue;
+        }
+        std::size_t run = 1;
+        while (i + run < end &&
+               (inner ? items_[i + run].inner : items_[i + run].outer).node == group.node) {
+            ++run;
+        }
+        // Only a subtree that no other widget comes between can be one picture.
+        const bool drawn = run == groupSizes_[group.node] && drawComposite(i, run, inner);
+        if (!drawn && !inner) {
+            drawRange(i, i + run, true);
+        } else if (!drawn) {
+            for (std::size_t k = i; k < i + run; ++k) {
+                drawItem(items_[k]);
+            }
+        }
+        i += run;
+    }
+}
+
+void Painter::drawItem(const DrawItem& item) {
+    switch (item.widget->kind()) {
+    case Widget::Kind::Sprite:
+        drawSprite(static_cast<const Sprite&>(*item.widget), item.world);
+        break;
+    case Widget::Kind::Label:
+        drawLabel(item, static_cast<const Label&>(*item.widget), pixelsPerUnit_);
+        break;
+    case Widget::Kind::Texture:
+        drawPicture(item, static_cast<const TextureWidget&>(*item.widget));
+        break;
+    }
 }
 
 void Painter::drawSprite(const Sprite& sprite, const Transform& world) {
@@ -101,10 +123,10 @@ void Painter::drawSprite(const Sprite& sprite, const Transform& world) {
     }
 }
 
-bool Painter::drawComposite(std::size_t first, std::size_t count) {
-    const DrawItem& head = items_[first];
-    const float density = pixelsPerUnit_ * std::max(std::abs(head.groupWorld.scale.x),
-                                                    std::abs(head.groupWorld.scale.y));
+bool Painter::drawComposite(std::size_t first, std::size_t count, bool inner) {
+    const DrawGroup& head = inner ? items_[first].inner : items_[first].outer;
+    const float density =
+        pixelsPerUnit_ * std::max(std::abs(head.world.scale.x), std::abs(head.world.scale.y));
     if (!(density > 0.0f)) {
         return false;
     }
@@ -114,17 +136,30 @@ bool Painter::drawComposite(std::size_t first, std::size_t count) {
         key_.append(reinterpret_cast<const char*>(&value), sizeof value);
     };
     put(density);
+    // An upright picture is made on the screen's own pixel grid, so it is copied pixel for pixel
+    // rather than resampled: the fraction of a pixel where the subtree lies is part of the key.
+    phase_ = {};
+    if (head.world.rotation == 0.0f && head.world.scale.x > 0.0f && head.world.scale.y > 0.0f) {
+        auto fraction = [](float px) {
+            const float f = std::round((px - std::floor(px)) * 16.0f) / 16.0f;
+            return f >= 1.0f ? 0.0f : f;
+        };
+        phase_ = {fraction((head.world.position.x + half_.x) * pixelsPerUnit_),
+                  fraction((half_.y - head.world.position.y) * pixelsPerUnit_)};
+    }
+    put(phase_);
     for (std::size_t i = first; i < first + count; ++i) {
         const DrawItem& item = items_[i];
         if (item.widget->kind() != Widget::Kind::Sprite) {
             return false;
         }
         const auto& sprite = static_cast<const Sprite&>(*item.widget);
+        const Transform& inside = inner ? item.inner.inside : item.outer.inside;
         key_ += sprite.spriteName();
         key_ += '\0';
-        put(item.inGroup.position);
-        put(item.inGroup.rotation);
-        put(item.inGroup.scale);
+        put(inside.position);
+        put(inside.rotation);
+        put(inside.scale);
         put(sprite.size());
         put(sprite.fill());
         put(sprite.drawnFillAmount());
@@ -132,7 +167,17 @@ bool Painter::drawComposite(std::size_t first, std::size_t count) {
     }
     const Composites::Picture* picture = composed_.find(key_);
     if (!picture) {
-        picture = compose(first, count, density);
+        // A subtree seen before with other parts (a card gliding inside the fan, a card just
+        // raised) is drawn part by part until it holds still for a frame: composing it every
+        // frame would cost more than it saves.
+        const std::size_t hash = std::hash<std::string>{}(key_);
+        auto [seen, isNew] = lastSeen_.try_emplace(head.node, Seen{hash, frame_});
+        const bool moving = !isNew && seen->second.hash != hash;
+        seen->second = {hash, frame_};
+        if (moving) {
+            return false;
+        }
+        picture = compose(first, count, inner, density);
         if (!picture) {
             return false;
         }
@@ -141,31 +186,20 @@ bool Painter::drawComposite(std::size_t first, std::size_t count) {
     ++compositesDrawn_;
     if (picture->texture) {
         Fan::whole(picture->size, fan_);
-        add(picture->texture.get(), fan_, picture->centre, head.groupWorld, {255, 255, 255, 255},
-            0.0f, 0.0f, 1.0f, 1.0f);
+        add(picture->texture.get(), fan_, picture->centre, head.world, {255, 255, 255, 255}, 0.0f,
+            0.0f, 1.0f, 1.0f);
     }
     return true;
 }
 
-const Composites::Picture* Painter::compose(std::size_t first, std::size_t count, float density) {
-    // Bounds in the subtree's units, of the lowest sprite and of them all.
-    struct Box {
-        float left = 0.0f, bottom = 0.0f, right = 0.0f, top = 0.0f;
-        bool empty = true;
-        void add(Vec2 p) {
-            if (empty) {
-                left = right = p.x;
-                bottom = top = p.y;
-                empty = false;
-            }
-            left = std::min(left, p.x);
-            right = std::max(right, p.x);
-            bottom = std::min(bottom, p.y);
-            top = std::max(top, p.y);
-        }
-    };
-    Box lowest;
-    Box all;
+const Composites::Picture* Painter::compose(std::size_t first, std::size_t count, bool inner,
+                                            float density) {
+    // The bounds of every sprite, in the subtree's units.
+    float left = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+    float top = 0.0f;
+    bool empty = true;
     for (std::size_t i = first; i < first + count; ++i) {
         const DrawItem& item = items_[i];
         const auto& sprite = static_cast<const Sprite&>(*item.widget);
@@ -173,43 +207,39 @@ const Composites::Picture* Painter::compose(std::size_t first, std::size_t count
             return nullptr; // drawn part by part, where the missing name is reported
         }
         Fan::of(sprite.fill(), sprite.drawnFillAmount(), sprite.size(), fan_);
+        const Transform& inside = inner ? item.inner.inside : item.outer.inside;
         for (const Vec2 p : fan_.points) {
-            const Vec2 q = item.inGroup.apply(p);
-            all.add(q);
-            if (i == first) {
-                lowest.add(q);
-            }
+            const Vec2 q = inside.apply(p);
+            left = empty ? q.x : std::min(left, q.x);
+            right = empty ? q.x : std::max(right, q.x);
+            bottom = empty ? q.y : std::min(bottom, q.y);
+            top = empty ? q.y : std::max(top, q.y);
+            empty = false;
         }
     }
-    if (all.empty) {
+    if (empty) {
         return &composed_.add(key_, {});
-    }
-    // The other sprites are blended over the lowest one, which is copied as it is: over
-    // nothing they would come out darker at their soft edges, so such a subtree is drawn part
-    // by part.
-    const float slack = 0.01f;
-    if (all.left < lowest.left - slack || all.right > lowest.right + slack ||
-        all.bottom < lowest.bottom - slack || all.top > lowest.top + slack) {
-        return nullptr;
     }
     // A pixel of margin on every side keeps the filtered edge inside the picture.
     const float margin = 1.0f / density;
-    all.left -= margin;
-    all.top += margin;
-    const int w = static_cast<int>(std::ceil((all.right - all.left) * density)) + 1;
-    const int h = static_cast<int>(std::ceil((all.top - all.bottom) * density)) + 1;
+    left = (std::floor(phase_.x + (left - margin) * density) - phase_.x) / density;
+    top = (phase_.y - std::floor(phase_.y - (top + margin) * density)) / density;
+    const int w = static_cast<int>(std::ceil((right - left) * density)) + 1;
+    const int h = static_cast<int>(std::ceil((top - bottom) * density)) + 1;
     constexpr int MAX_SIDE = 2048;
     if (w > MAX_SIDE || h > MAX_SIDE) {
         return nullptr;
     }
-    TextureHandle texture(
+    TextureHandle target(
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
-    if (!texture) {
+    TextureHandle texture(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
+    if (!target || !texture) {
         return nullptr;
     }
     flush();
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    if (SDL_SetRenderTarget(renderer_, texture.get()) != 0) {
+    if (SDL_SetRenderTarget(renderer_, target.get()) != 0) {
         return nullptr;
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
@@ -217,29 +247,40 @@ const Composites::Picture* Painter::compose(std::size_t first, std::size_t count
     const Vec2 screenHalf = half_;
     half_ = {};
     // Subtree units to the picture's pixels, y down from its top-left corner (see add()).
-    const Transform toPicture{{-all.left * density, -all.top * density}, 0.0f, {density, density}};
+    const Transform toPicture{{-left * density, -top * density}, 0.0f, {density, density}};
     for (std::size_t i = first; i < first + count; ++i) {
         const DrawItem& item = items_[i];
-        const bool copy = i == first;
-        if (copy) {
-            SDL_SetTextureBlendMode(atlas_.texture(), SDL_BLENDMODE_NONE);
-        }
-        drawSprite(static_cast<const Sprite&>(*item.widget), toPicture.compose(item.inGroup));
-        if (copy) {
-            flush();
-            SDL_SetTextureBlendMode(atlas_.texture(), SDL_BLENDMODE_BLEND);
-        }
+        drawSprite(static_cast<const Sprite&>(*item.widget),
+                   toPicture.compose(inner ? item.inner.inside : item.outer.inside));
     }
     flush();
     half_ = screenHalf;
+    pixels_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    const int read =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), w * 4);
     SDL_SetRenderTarget(renderer_, previous);
+    if (read != 0) {
+        return nullptr;
+    }
+    // Blending over a clear picture leaves each colour multiplied by its coverage; dividing it
+    // back out makes the picture blend onto the table as its parts would have, soft edges too.
+    for (Uint32& pixel : pixels_) {
+        const Uint32 a = pixel >> 24;
+        if (a == 0 || a == 255) {
+            continue;
+        }
+        auto straight = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
+        pixel = (a << 24) | straight((pixel >> 16) & 0xFF) << 16 |
+                straight((pixel >> 8) & 0xFF) << 8 | straight(pixel & 0xFF);
+    }
+    SDL_UpdateTexture(texture.get(), nullptr, pixels_.data(), w * 4);
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     const Vec2 size{static_cast<float>(w) / density, static_cast<float>(h) / density};
     Composites::Picture made;
     made.texture = std::move(texture);
     made.size = size;
-    made.centre = {all.left + size.x / 2.0f, all.top - size.y / 2.0f};
+    made.centre = {left + size.x / 2.0f, top - size.y / 2.0f};
     return &composed_.add(key_, std::move(made));
 }
 

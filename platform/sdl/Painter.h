@@ -10,6 +10,7 @@
 #include "platform/sdl/Pictures.h"
 #include "platform/sdl/TextCache.h"
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -22,11 +23,11 @@ namespace platform::sdl {
 // the text cache, tinted by the widget's colour. Consecutive atlas sprites go to the GPU (or
 // the software rasteriser) as one batch of triangles.
 //
-// A subtree drawn as one (Node::drawnAsOne: a card) whose sprites come one after another in
-// depth order is composed once into a picture at the size it is shown, its lowest sprite
-// copied and the others blended over it, and then drawn as that one picture, turned and moved
-// with the subtree: a card in the fan costs one turned quad instead of one per part. A subtree
-// holding text, or whose lowest sprite does not cover the others, is drawn part by part.
+// A subtree drawn as one (Node::drawnAsOne: a card, the fan holding cards) whose sprites come
+// one after another in depth order is composed once into a picture at the size it is shown and
+// then drawn as that one picture, turned and moved with the subtree: the whole fan costs one
+// upright picture until a card in it changes. A subtree holding text is drawn part by part,
+// and so is one that changed in the frame before (it is composed once it holds still).
 class Painter {
 public:
     // Loads the atlas and opens the font. Throws std::runtime_error naming the file at fault.
@@ -49,11 +50,15 @@ public:
     void forgetComposites() { composed_.clear(); }
 
 private:
+    // Draws items [first, end), by the outer subtrees drawn as one or (inner) the inner ones.
+    void drawRange(std::size_t first, std::size_t end, bool inner);
+    void drawItem(const DrawItem& item);
     void drawSprite(const Sprite& sprite, const Transform& world);
     // Draws items [first, first + count), one subtree, as one picture; false when it cannot.
-    bool drawComposite(std::size_t first, std::size_t count);
+    bool drawComposite(std::size_t first, std::size_t count, bool inner);
     // Composes those items into a new picture under key_; null when they cannot be one.
-    const Composites::Picture* compose(std::size_t first, std::size_t count, float density);
+    const Composites::Picture* compose(std::size_t first, std::size_t count, bool inner,
+                                       float density);
     static SDL_Color colourOf(const Widget& widget);
     void drawLabel(const DrawItem& item, const Label& label, float pixelsPerUnit);
     void drawPicture(const DrawItem& item, const TextureWidget& picture);
@@ -84,7 +89,16 @@ private:
     Composites composed_;
     float pixelsPerUnit_ = 1.0f;
     std::unordered_map<const Node*, std::size_t> groupSizes_;
+    // Each subtree's parts (a hash of its key) when it was last drawn, and that frame.
+    struct Seen {
+        std::size_t hash = 0;
+        std::uint64_t frame = 0;
+    };
+    std::unordered_map<const Node*, Seen> lastSeen_;
+    std::uint64_t frame_ = 0;
     std::string key_;
+    Vec2 phase_; // of the picture being drawn: where it lies within a screen pixel
+    std::vector<Uint32> pixels_;
     std::size_t compositesDrawn_ = 0;
     std::size_t compositesMade_ = 0;
 };

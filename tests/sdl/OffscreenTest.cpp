@@ -9,8 +9,10 @@
 #include "platform/sdl/AssetFiles.h"
 
 #include <SDL_image.h>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
@@ -374,8 +376,8 @@ TEST_F(OffscreenTest, ASubtreeDrawnAsOneLooksAsItsPartsAndIsComposedOnce) {
 }
 
 // Where one picture would change what is seen, the parts are drawn one by one: a widget of
-// another subtree between the parts in depth, text among the parts, a part reaching beyond
-// the lowest one.
+// another subtree between the parts in depth, text among the parts. A subtree inside one that
+// cannot be one picture still may be.
 TEST_F(OffscreenTest, ASubtreeIsDrawnPartByPartWhereOnePictureWouldDiffer) {
     Node& between = scene.root().addChild<Node>("between");
     between.setDrawnAsOne(true);
@@ -385,21 +387,55 @@ TEST_F(OffscreenTest, ASubtreeIsDrawnPartByPartWhereOnePictureWouldDiffer) {
 
     Node& text = scene.root().addChild<Node>("text");
     text.setDrawnAsOne(true);
-    sprite(text, "white", {0.0f, 0.0f}, {100.0f, 100.0f}, 10);
+    Node& card = text.addChild<Node>("card");
+    card.setDrawnAsOne(true);
+    sprite(card, "white", {0.0f, 0.0f}, {100.0f, 100.0f}, 10);
+    sprite(card, "red", {0.0f, 40.0f}, {20.0f, 20.0f}, 11);
     Label& label = text.addChild<Label>();
     label.setText("A");
-    label.setDepth(11);
-
-    Node& beyond = scene.root().addChild<Node>("beyond");
-    beyond.setDrawnAsOne(true);
-    sprite(beyond, "white", {300.0f, 0.0f}, {40.0f, 40.0f}, 20);
-    sprite(beyond, "red", {300.0f, 40.0f}, {20.0f, 20.0f}, 21);
+    label.setDepth(12);
 
     Offscreen offscreen(files, log);
     offscreen.render(scene);
-    EXPECT_EQ(offscreen.painter().compositesDrawn(), 0u);
+    EXPECT_EQ(offscreen.painter().compositesDrawn(), 1u) << "only the card inside the text";
     EXPECT_EQ(at(offscreen, -300.0f, 0.0f), BLUE);
     EXPECT_EQ(at(offscreen, -300.0f + 20.0f, 0.0f), GREEN) << "the other widget stays between";
     EXPECT_EQ(at(offscreen, -300.0f + 40.0f, 0.0f), WHITE);
-    EXPECT_EQ(at(offscreen, 300.0f, 40.0f), RED);
+    EXPECT_EQ(at(offscreen, 0.0f, 40.0f), RED);
+}
+
+// Parts that reach beyond one another, soft edges included, blend onto the table as they would
+// part by part; a subtree that changes frame after frame is drawn part by part until it holds
+// still, then composed once.
+TEST_F(OffscreenTest, OnePictureBlendsItsSoftEdgesAndWaitsForAStillSubtree) {
+    sprite(scene.root(), "blue", {}, {1280.0f, 720.0f}, -1);
+    Node& fan = scene.root().addChild<Node>("fan");
+    Sprite& left = sprite(fan, "white", {-20.0f, 0.0f}, {60.0f, 60.0f}, 0);
+    left.setColour(Colour{1.0f, 1.0f, 1.0f, 0.6f});
+    sprite(fan, "red", {30.0f, 10.0f}, {60.0f, 60.0f}, 1).setRotation(20.0f);
+    Offscreen parts(files, log);
+    parts.render(scene);
+    fan.setDrawnAsOne(true);
+    Offscreen one(files, log);
+    one.render(scene);
+    ASSERT_EQ(one.painter().compositesMade(), 1u);
+    // Where only the half-clear part lies, and inside the turned one: the same colours.
+    for (const Vec2 p : {Vec2{-40.0f, -20.0f}, Vec2{-30.0f, 20.0f}, Vec2{35.0f, 10.0f}}) {
+        const Pixel a = at(one, p.x, p.y);
+        const Pixel b = at(parts, p.x, p.y);
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_LE(std::abs(a[c] - b[c]), 2) << "at " << p.x << ", " << p.y;
+        }
+    }
+    for (int frame = 1; frame <= 3; ++frame) {
+        left.setPosition(-20.0f - static_cast<float>(frame), 0.0f);
+        one.render(scene);
+        EXPECT_EQ(one.painter().compositesMade(), 0u) << "moving, frame " << frame;
+        EXPECT_EQ(one.painter().compositesDrawn(), 0u);
+    }
+    one.render(scene);
+    EXPECT_EQ(one.painter().compositesMade(), 1u) << "held still for a frame";
+    one.render(scene);
+    EXPECT_EQ(one.painter().compositesMade(), 0u);
+    EXPECT_EQ(one.painter().compositesDrawn(), 1u);
 }
