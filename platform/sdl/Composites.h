@@ -27,7 +27,6 @@ public:
     const Picture* find(const std::string& key);
     const Picture& add(std::string key, Picture picture);
     void endFrame();
-    void clear() { pictures_.clear(); }
     std::size_t size() const { return pictures_.size(); }
 
 private:

@@ -46,9 +46,6 @@ public:
     std::size_t compositesDrawn() const { return compositesDrawn_; }
     std::size_t compositesMade() const { return compositesMade_; }
 
-    // Drops the composed pictures (their render targets were lost with the device).
-    void forgetComposites() { composed_.clear(); }
-
 private:
     // Draws items [first, end), by the outer subtrees drawn as one or (inner) the inner ones.
     void drawRange(std::size_t first, std::size_t end, bool inner);

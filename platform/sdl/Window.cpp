@@ -182,8 +182,6 @@ void Window::handle(const SDL_Event& event, ScreenDirector& screens, Scene* scen
         }
         break;
     case SDL_RENDER_TARGETS_RESET:
-        // The composed cards were render targets: make them again.
-        painter_->forgetComposites();
         dirty_ = true;
         break;
     case SDL_RENDER_DEVICE_RESET:
