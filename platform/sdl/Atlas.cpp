@@ -47,27 +47,37 @@ void Atlas::findOpaque(const SDL_Surface& picture) {
     }
 }
 
-Atlas::Atlas(SDL_Renderer* renderer, const std::filesystem::path& picture,
-             const std::filesystem::path& table)
-    : table_(readTable(table)) {
+SurfaceHandle Atlas::decode(const std::filesystem::path& picture) {
     SurfaceHandle surface(IMG_Load(picture.string().c_str()));
     if (!surface) {
         throw std::runtime_error("cannot load the atlas picture " + picture.string() + ": " +
                                  IMG_GetError());
     }
+    // In the renderers' own pixel order: the software renderer then blits without converting
+    // every pixel of every card, every frame. The decoded copy is freed as soon as the
+    // converted one exists.
+    SurfaceHandle native(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!native) {
+        throw std::runtime_error("cannot convert the atlas picture " + picture.string() + ": " +
+                                 SDL_GetError());
+    }
+    return native;
+}
+
+Atlas::Atlas(SDL_Renderer* renderer, const std::filesystem::path& picture,
+             const std::filesystem::path& table)
+    : Atlas(renderer, decode(picture), picture, table) {}
+
+Atlas::Atlas(SDL_Renderer* renderer, SurfaceHandle decoded, const std::filesystem::path& picture,
+             const std::filesystem::path& table)
+    : table_(readTable(table)) {
+    SurfaceHandle surface = std::move(decoded);
     try {
         table_.checkFits(surface->w, surface->h);
     } catch (const std::runtime_error& e) {
         throw std::runtime_error(table.string() + ": " + e.what());
     }
-    // In the renderers' own pixel order: the software renderer then blits without converting
-    // every pixel of every card, every frame. Each copy is freed as soon as the next exists, so
-    // at most two pictures of the atlas are in memory at once.
-    SurfaceHandle native(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (native) {
-        surface = std::move(native);
-        findOpaque(*surface);
-    }
+    findOpaque(*surface);
     texture_.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
     surface.reset();
     if (!texture_) {

@@ -19,6 +19,14 @@ public:
     // the table is malformed, or a sprite lies outside the picture.
     Atlas(SDL_Renderer* renderer, const std::filesystem::path& picture,
           const std::filesystem::path& table);
+    // The same from a picture decode() made (`picture` names it in errors).
+    Atlas(SDL_Renderer* renderer, SurfaceHandle decoded, const std::filesystem::path& picture,
+          const std::filesystem::path& table);
+
+    // The picture decoded and put in the renderers' pixel order. Touches no renderer, so any
+    // thread may run it: the window decodes while it opens. Throws std::runtime_error naming
+    // the file.
+    static SurfaceHandle decode(const std::filesystem::path& picture);
 
     SDL_Texture* texture() const { return texture_.get(); }
     std::optional<SpriteTable::Rect> find(std::string_view name) const { return table_.find(name); }

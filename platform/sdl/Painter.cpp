@@ -17,8 +17,12 @@ Uint8 channel(float value) {
 
 } // namespace
 
-Painter::Painter(SDL_Renderer* renderer, const AssetFiles& files, platform::Log& log)
-    : renderer_(renderer), log_(log), atlas_(renderer, files.atlasPicture, files.atlasTable),
+Painter::Painter(SDL_Renderer* renderer, const AssetFiles& files, platform::Log& log,
+                 SurfaceHandle decodedAtlas)
+    : renderer_(renderer), log_(log),
+      atlas_(decodedAtlas
+                 ? Atlas(renderer, std::move(decodedAtlas), files.atlasPicture, files.atlasTable)
+                 : Atlas(renderer, files.atlasPicture, files.atlasTable)),
       text_(renderer, files.font), pictures_(renderer, files.imageDir, log) {
     int w = 0;
     int h = 0;

@@ -31,7 +31,9 @@ namespace platform::sdl {
 class Painter {
 public:
     // Loads the atlas and opens the font. Throws std::runtime_error naming the file at fault.
-    Painter(SDL_Renderer* renderer, const AssetFiles& files, platform::Log& log);
+    // `decodedAtlas`, when given, is files.atlasPicture already decoded (Atlas::decode).
+    Painter(SDL_Renderer* renderer, const AssetFiles& files, platform::Log& log,
+            SurfaceHandle decodedAtlas = {});
 
     // Clears the renderer's target and draws the scene over it, the scene's screen mapped onto
     // the renderer's logical surface; the caller presents. pixelsPerUnit is how many pixels of

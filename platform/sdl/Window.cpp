@@ -4,6 +4,7 @@
 #include "platform/sdl/Pacing.h"
 
 #include <SDL_image.h>
+#include <future>
 #include <stdexcept>
 #include <string>
 
@@ -24,6 +25,9 @@ Scene* currentScene(const ScreenDirector& screens) {
 
 Window::Window(const Options& options, const AssetFiles& files, platform::Log& log)
     : log_(log), files_(files) {
+    // The atlas is decoded on another thread while SDL opens the window and its renderer.
+    std::future<SurfaceHandle> atlas = std::async(
+        std::launch::async, [picture = files.atlasPicture] { return Atlas::decode(picture); });
     // The click that brings the window to the front is a tap too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // The software renderer draws into the window's own surface; left to itself SDL first
@@ -68,7 +72,7 @@ Window::Window(const Options& options, const AssetFiles& files, platform::Log& l
             throw sdlError("cannot make a renderer for the window");
         }
         SDL_SetWindowMinimumSize(window_.get(), 320, 180);
-        painter_ = std::make_unique<Painter>(renderer_.get(), files_, log_);
+        painter_ = std::make_unique<Painter>(renderer_.get(), files_, log_, atlas.get());
         fitLogicalSize(nullptr);
     } catch (...) {
         painter_.reset();
