@@ -24,8 +24,10 @@ SimSettings SimSettings::parse(const std::vector<std::pair<std::string, std::str
     settings.values.emplace_back(HangSo::KEY_NGHI_NHANH, monkey ? 0 : 1);
     for (const auto& [key, value] : sets) {
         const auto& all = options();
+        // A named reference: Clang 14 cannot capture a structured binding in a lambda.
+        const std::string& wanted = key;
         const auto option =
-            std::find_if(all.begin(), all.end(), [&](const Option& o) { return o.key == key; });
+            std::find_if(all.begin(), all.end(), [&](const Option& o) { return o.key == wanted; });
         if (option == all.end()) {
             std::string list;
             for (const Option& o : all) {

@@ -156,7 +156,8 @@ std::optional<int> runWindow(const RunContext& context) {
     }
     try {
         platform::sdl::Window window({}, files, context.log);
-        platform::sdl::MixerSound sound(assets / "sounds", context.log);
+        platform::sdl::MixerSound sound(assets / "sounds", context.log,
+                                        platform::sdl::MixerSound::Start::Later);
         platform::sdl::SdlImageDecoder images;
         platform::HeadlessHost host(hostOptions(context, sound, images, true));
         HouseAdverts house(context, host);
@@ -164,7 +165,7 @@ std::optional<int> runWindow(const RunContext& context) {
         if (!loadScreen(context, host.screens())) {
             return 2;
         }
-        window.run(host.screens(), host.scheduler());
+        window.run(host.screens(), host.scheduler(), [&sound] { sound.start(); });
         host.screens().close();
     } catch (const std::exception& e) {
         context.err << "chan: " << e.what() << '\n';

@@ -9,12 +9,15 @@
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/sdl/AssetFiles.h"
+#include "platform/sdl/Atlas.h"
+#include "platform/sdl/Handles.h"
 #include "platform/sdl/Offscreen.h"
 #include "views/Bai.h"
 #include "views/MauBai.h"
 
 #include <benchmark/benchmark.h>
 #include <deque>
+#include <filesystem>
 #include <string>
 
 #ifndef CHAN_ASSET_DIR
@@ -66,6 +69,7 @@ struct Table {
 void buildTable(Table& t) {
     t.background();
     Node& fan = t.scene.root().addChild<Node>("quat");
+    fan.setDrawnAsOne(true); // as the game's fan (DanhSachQuat) is
     fan.setPosition(0.0f, -300.0f);
     for (int i = 0; i < 19; ++i) {
         chan::Bai& view = t.card(fan, 2 + i % 8, i % 3, {}, chan::Bai::SCALE_NGUOI_CHOI);
@@ -117,6 +121,22 @@ void BM_RenderUprightCards(benchmark::State& state) {
     renderFrames(state, buildUpright);
 }
 BENCHMARK(BM_RenderUprightCards)->Unit(benchmark::kMillisecond);
+
+// Start-up: the atlas picture decoded, converted and made a texture, as the window does it,
+// from the PNG (argument 0) and from its QOI copy (argument 1).
+void BM_LoadAtlas(benchmark::State& state) {
+    const std::filesystem::path dir(CHAN_ASSET_DIR);
+    const auto picture = dir / (state.range(0) == 0 ? "cards.png" : "cards.qoi");
+    platform::sdl::SurfaceHandle target(
+        SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888));
+    platform::sdl::RendererHandle renderer(SDL_CreateSoftwareRenderer(target.get()));
+    for (auto _ : state) {
+        platform::sdl::Atlas atlas(renderer.get(), picture, dir / "cards.atlas");
+        benchmark::DoNotOptimize(atlas.texture());
+    }
+    state.SetLabel(picture.filename().string());
+}
+BENCHMARK(BM_LoadAtlas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

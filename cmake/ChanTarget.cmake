@@ -1,9 +1,10 @@
 # Warnings as errors on our own code only (system headers stay quiet through -isystem).
 set(CHAN_WARNINGS -Wall -Wextra -Wpedantic -Werror)
-# GCC 12 at -O3 reports overlapping copies inside std::string concatenation that cannot happen
-# (GCC bug 105329); keep the warning but not as an error there.
+# GCC 12 with optimisation reports overlapping copies inside libstdc++'s `"text" + string`
+# that cannot happen (GCC bug 105329): every optimised build printed a screen of them for
+# ordinary concatenations. The warning is off for that compiler only; later GCCs keep it.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  list(APPEND CHAN_WARNINGS -Wno-error=restrict)
+  list(APPEND CHAN_WARNINGS -Wno-restrict)
 endif()
 
 # chan_library(<name> DEPS <targets...>): a static library of every .cpp in the calling folder,

@@ -28,18 +28,34 @@ bool hasSomethingToShow(const Widget& widget) {
     return false;
 }
 
-void walk(const Node& node, const Transform& parentWorld, std::vector<DrawItem>& out) {
+// Where the walk is: inside which subtrees drawn as one, and the current node's place in them.
+struct Place {
+    DrawGroup outer;
+    DrawGroup inner;
+};
+
+void walk(const Node& node, const Transform& parentWorld, const Place& parent,
+          std::vector<DrawItem>& out) {
     if (!node.isShown()) {
         return;
     }
     const Transform world = parentWorld.compose(node.localTransform());
+    Place place = parent;
+    place.outer.inside = parent.outer.inside.compose(node.localTransform());
+    place.inner.inside = parent.inner.inside.compose(node.localTransform());
+    if (node.drawnAsOne()) {
+        place.inner = {&node, world, Transform{}};
+        if (!place.outer.node) {
+            place.outer = place.inner;
+        }
+    }
     if (const auto* widget = dynamic_cast<const Widget*>(&node)) {
         if (hasSomethingToShow(*widget)) {
-            out.push_back({widget, world});
+            out.push_back({widget, world, place.outer, place.inner});
         }
     }
     for (std::size_t i = 0; i < node.childCount(); ++i) {
-        walk(*node.childAt(i), world, out);
+        walk(*node.childAt(i), world, place, out);
     }
 }
 
@@ -47,7 +63,7 @@ void walk(const Node& node, const Transform& parentWorld, std::vector<DrawItem>&
 
 void DrawList::collect(const Node& node, const Transform& base, std::vector<DrawItem>& out) {
     out.clear();
-    walk(node, base, out);
+    walk(node, base, Place{}, out);
     std::stable_sort(out.begin(), out.end(), [](const DrawItem& a, const DrawItem& b) {
         return a.widget->depth() < b.widget->depth();
     });

@@ -10,10 +10,22 @@ namespace platform {
 class Node;
 class Scene;
 
-// One widget to draw, with its world transform.
+// A subtree drawn as one picture (Node::drawnAsOne) that a widget lies in: the subtree's root,
+// its world transform and the widget's transform relative to it.
+struct DrawGroup {
+    const Node* node = nullptr;
+    Transform world;
+    Transform inside;
+};
+
+// One widget to draw, with its world transform and, where it lies inside subtrees drawn as one,
+// the outermost and the innermost of them (the same one where only one holds it; a fan of
+// cards and a card in it).
 struct DrawItem {
     const Widget* widget = nullptr;
     Transform world;
+    DrawGroup outer;
+    DrawGroup inner;
 };
 
 // What a renderer draws, back to front: every widget shown in the tree that has something to

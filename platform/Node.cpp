@@ -17,9 +17,13 @@ Node::~Node() {
     children_.clear();
     if (link_) {
         link_->node = nullptr;
-        if (--link_->owners == 0) {
-            delete link_;
-        }
+        detail::releaseLink(link_);
+    }
+}
+
+void detail::releaseLink(NodeLink* link) noexcept {
+    if (link && --link->owners == 0) {
+        delete link;
     }
 }
 
@@ -150,10 +154,7 @@ void Node::markDestroyedInTree() {
     scene_ = nullptr;
     if (link_) {
         link_->node = nullptr;
-        if (--link_->owners == 0) {
-            delete link_;
-        }
-        link_ = nullptr;
+        detail::releaseLink(std::exchange(link_, nullptr));
     }
     for (auto& child : children_) {
         child->markDestroyedInTree();
@@ -183,6 +184,13 @@ void Node::destroyChildren() {
 void Node::setShown(bool shown) {
     if (shown_ != shown) {
         shown_ = shown;
+        changed();
+    }
+}
+
+void Node::setDrawnAsOne(bool one) {
+    if (drawnAsOne_ != one) {
+        drawnAsOne_ = one;
         changed();
     }
 }

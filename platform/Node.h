@@ -26,6 +26,10 @@ struct NodeLink {
     Node* node = nullptr;
     std::uint32_t owners = 0;
 };
+// Drops one owner of `link` (null is allowed) and frees it with the last. Out of line on
+// purpose: inlined into a row of handle destructors, GCC 12's -Wuse-after-free cannot see that
+// the counter keeps the link alive and reports a use after free that never happens.
+void releaseLink(NodeLink* link) noexcept;
 } // namespace detail
 
 // One object of the scene graph.
@@ -123,6 +127,10 @@ public:
     void setShown(bool shown);
     // The node's own flag.
     bool isShown() const { return shown_; }
+    // A hint to renderers: this subtree (a card of several parts) may be drawn as one picture,
+    // composed once and reused while its parts stay as they are. What is drawn is the same.
+    bool drawnAsOne() const { return drawnAsOne_; }
+    void setDrawnAsOne(bool one);
     // The node and all its ancestors are shown.
     bool isShownInTree() const;
 
@@ -179,6 +187,7 @@ private:
     Transform local_;
     detail::NodeLink* link_ = nullptr;
     bool shown_ = true;
+    bool drawnAsOne_ = false;
     bool destroyed_ = false;
 };
 

@@ -55,12 +55,7 @@ public:
     }
     explicit operator bool() const { return get() != nullptr; }
 
-    void reset() {
-        if (link_ && --link_->owners == 0) {
-            delete link_;
-        }
-        link_ = nullptr;
-    }
+    void reset() { detail::releaseLink(std::exchange(link_, nullptr)); }
 
     // The node as a U when it is one, else an empty handle.
     template <std::derived_from<Node> U> Ref<U> as() const {

@@ -9,6 +9,7 @@
 #include "widgets/HangSo.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace chan {
 
@@ -18,6 +19,8 @@ namespace {
 constexpr int DEPTH_DANH = 100;
 constexpr int DEPTH_AN = 300;
 constexpr int DEPTH_TOI_LUOT = 900;
+// Steps of the countdown ring's fill over one full turn.
+constexpr float NAC_VONG_NGHI = 128.0f;
 
 std::string_view khoaDiem(std::string_view ten) {
     if (ten == PhongChoi::TEN_1) {
@@ -263,8 +266,11 @@ void ChoNgoi::onFixedStep(double step) {
     }
     thinkingTime += static_cast<float>(step);
     if (spNghi) {
-        // The ring empties over the human's thinking time, the delay of his automatic moves.
-        spNghi->setFillAmount(1.0f - thinkingTime / (fDenta + HangSo::THOI_GIAN_NGHI));
+        // The ring empties over the human's thinking time, the delay of his automatic moves. Every
+        // change of its fill redraws the table, so it moves in steps of 1/NAC_VONG_NGHI of a turn
+        // (under two pixels on its rim) rather than at every fixed step, unseen.
+        const float conLai = 1.0f - thinkingTime / (fDenta + HangSo::THOI_GIAN_NGHI);
+        spNghi->setFillAmount(std::round(conLai * NAC_VONG_NGHI) / NAC_VONG_NGHI);
     }
 }
 

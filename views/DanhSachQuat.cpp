@@ -16,7 +16,10 @@ int khoa(const Bai& bai) {
 } // namespace
 
 DanhSachQuat::DanhSachQuat(platform::Log& log, std::string name)
-    : DanhSachBai(std::move(name)), log_(log) {}
+    : DanhSachBai(std::move(name)), log_(log) {
+    // The fan changes only when the hand does; the renderer may keep it as one picture.
+    setDrawnAsOne(true);
+}
 
 void DanhSachQuat::xoeQuat() {
     xepBai();

@@ -54,6 +54,8 @@ Bai& MauBai::tao(platform::Node& choChua) {
 
     bai.ganThanhPhan({tren, duoi, anh, nen, boc});
     bai.Depth(0);
+    // Its parts change only when the card does: the renderer may draw it as one picture.
+    bai.setDrawnAsOne(true);
     return bai;
 }
 

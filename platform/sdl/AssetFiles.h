@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <system_error>
 
 namespace platform::sdl {
 
@@ -16,11 +17,14 @@ struct AssetFiles {
 
     static constexpr const char* SYSTEM_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-    // cards.png and cards.atlas of the asset folder, its images/ folder, DejaVu Sans (the font
-    // that covers every Vietnamese letter) and the icon.
+    // The atlas of the asset folder (cards.qoi, quick to decode, where the folder has it, else
+    // cards.png) with cards.atlas, its images/ folder, DejaVu Sans (the font that covers every
+    // Vietnamese letter) and the icon.
     static AssetFiles in(const std::filesystem::path& assetDir) {
-        return {assetDir / "cards.png", assetDir / "cards.atlas", SYSTEM_FONT, assetDir / "images",
-                assetDir / "icon.png"};
+        std::error_code ignored;
+        const bool qoi = std::filesystem::is_regular_file(assetDir / "cards.qoi", ignored);
+        return {assetDir / (qoi ? "cards.qoi" : "cards.png"), assetDir / "cards.atlas", SYSTEM_FONT,
+                assetDir / "images", assetDir / "icon.png"};
     }
 };
 

@@ -25,23 +25,61 @@ SpriteTable readTable(const std::filesystem::path& path) {
 
 } // namespace
 
-Atlas::Atlas(SDL_Renderer* renderer, const std::filesystem::path& picture,
-             const std::filesystem::path& table)
-    : table_(readTable(table)) {
+void Atlas::findOpaque(const SDL_Surface& picture) {
+    for (const auto& [name, rect] : table_.all()) {
+        if (rect.w * rect.h < OPAQUE_CHECK_PIXELS) {
+            continue;
+        }
+        bool opaque = true;
+        for (int y = rect.y; opaque && y < rect.y + rect.h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(
+                static_cast<const Uint8*>(picture.pixels) + y * picture.pitch);
+            for (int x = rect.x; x < rect.x + rect.w; ++x) {
+                if ((row[x] >> 24) != 0xFF) { // ARGB8888: alpha in the top byte
+                    opaque = false;
+                    break;
+                }
+            }
+        }
+        if (opaque) {
+            opaque_.insert(name);
+        }
+    }
+}
+
+SurfaceHandle Atlas::decode(const std::filesystem::path& picture) {
     SurfaceHandle surface(IMG_Load(picture.string().c_str()));
     if (!surface) {
         throw std::runtime_error("cannot load the atlas picture " + picture.string() + ": " +
                                  IMG_GetError());
     }
+    // In the renderers' own pixel order: the software renderer then blits without converting
+    // every pixel of every card, every frame. The decoded copy is freed as soon as the
+    // converted one exists.
+    SurfaceHandle native(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!native) {
+        throw std::runtime_error("cannot convert the atlas picture " + picture.string() + ": " +
+                                 SDL_GetError());
+    }
+    return native;
+}
+
+Atlas::Atlas(SDL_Renderer* renderer, const std::filesystem::path& picture,
+             const std::filesystem::path& table)
+    : Atlas(renderer, decode(picture), picture, table) {}
+
+Atlas::Atlas(SDL_Renderer* renderer, SurfaceHandle decoded, const std::filesystem::path& picture,
+             const std::filesystem::path& table)
+    : table_(readTable(table)) {
+    SurfaceHandle surface = std::move(decoded);
     try {
         table_.checkFits(surface->w, surface->h);
     } catch (const std::runtime_error& e) {
         throw std::runtime_error(table.string() + ": " + e.what());
     }
-    // In the renderers' own pixel order: the software renderer then blits without converting
-    // every pixel of every card, every frame.
-    SurfaceHandle native(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    texture_.reset(SDL_CreateTextureFromSurface(renderer, native ? native.get() : surface.get()));
+    findOpaque(*surface);
+    texture_.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
+    surface.reset();
     if (!texture_) {
         throw std::runtime_error("cannot make a texture of " + picture.string() + ": " +
                                  SDL_GetError());

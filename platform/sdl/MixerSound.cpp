@@ -17,19 +17,32 @@ bool plainName(std::string_view name) {
 
 } // namespace
 
-MixerSound::MixerSound(std::filesystem::path clipDir, platform::Log& log)
+MixerSound::MixerSound(std::filesystem::path clipDir, platform::Log& log, Start when)
     : clipDir_(std::move(clipDir)), log_(log) {
+    if (when == Start::Now) {
+        start();
+    }
+}
+
+void MixerSound::start() {
+    if (started_) {
+        return;
+    }
+    started_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log_.error(std::string("no audio, the game stays silent: ") + SDL_GetError());
         return;
     }
+    subsystem_ = true;
+    // After a failed open the subsystem stays up until the sound goes: shutting it down waits
+    // for SDL's device-watch thread, a pause the player would see at start-up.
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         log_.error(std::string("no audio, the game stays silent: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     open_ = true;
     Mix_AllocateChannels(16);
+    setVolume(volume_);
 }
 
 MixerSound::~MixerSound() {
@@ -37,6 +50,8 @@ MixerSound::~MixerSound() {
         Mix_HaltChannel(-1);
         clips_.clear();
         Mix_CloseAudio();
+    }
+    if (subsystem_) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }

@@ -14,9 +14,14 @@ namespace platform::sdl {
 // Sound through SDL2_mixer: a clip named "danh" plays dir/danh.wav, loaded on first use and
 // kept. A clip that is missing or unreadable plays as silence and is logged once; a machine
 // without an audio device gives a silent but working Sound, also logged once.
+//
+// Opening the audio device can take a long time (and failing to, longer still), so a window
+// makes the sound with Start::Later and calls start() once its first frame is on the screen;
+// until then clips are not heard.
 class MixerSound final : public platform::Sound {
 public:
-    MixerSound(std::filesystem::path clipDir, platform::Log& log);
+    enum class Start { Now, Later };
+    MixerSound(std::filesystem::path clipDir, platform::Log& log, Start when = Start::Now);
     ~MixerSound() override;
     MixerSound(const MixerSound&) = delete;
     MixerSound& operator=(const MixerSound&) = delete;
@@ -26,6 +31,8 @@ public:
     void setVolume(float volume) override;
     float volume() const override { return volume_; }
 
+    // Opens the audio device; only the first call does anything.
+    void start();
     bool hasAudio() const { return open_; }
 
 private:
@@ -33,6 +40,9 @@ private:
 
     std::filesystem::path clipDir_;
     platform::Log& log_;
+    bool started_ = false;
+    // The audio subsystem is up (even when no device opened) and is shut down with the sound.
+    bool subsystem_ = false;
     bool open_ = false;
     float volume_ = 1.0f;
     // A null handle records a clip that could not be loaded, so it is not retried or relogged.

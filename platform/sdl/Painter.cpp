@@ -17,8 +17,12 @@ Uint8 channel(float value) {
 
 } // namespace
 
-Painter::Painter(SDL_Renderer* renderer, const AssetFiles& files, platform::Log& log)
-    : renderer_(renderer), log_(log), atlas_(renderer, files.atlasPicture, files.atlasTable),
+Painter::Painter(SDL_Renderer* renderer, const AssetFiles& files, platform::Log& log,
+                 SurfaceHandle decodedAtlas)
+    : renderer_(renderer), log_(log),
+      atlas_(decodedAtlas
+                 ? Atlas(renderer, std::move(decodedAtlas), files.atlasPicture, files.atlasTable)
+                 : Atlas(renderer, files.atlasPicture, files.atlasTable)),
       text_(renderer, files.font), pictures_(renderer, files.imageDir, log) {
     int w = 0;
     int h = 0;
@@ -31,28 +35,73 @@ void Painter::draw(const Scene& scene, float pixelsPerUnit) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     half_ = scene.screenSize() / 2.0f;
+    pixelsPerUnit_ = pixelsPerUnit;
     DrawList::collect(scene, items_);
     batches_ = 0;
+    compositesDrawn_ = 0;
+    compositesMade_ = 0;
+    groupSizes_.clear();
     for (const DrawItem& item : items_) {
-        switch (item.widget->kind()) {
-        case Widget::Kind::Sprite:
-            drawSprite(item, static_cast<const Sprite&>(*item.widget));
-            break;
-        case Widget::Kind::Label:
-            drawLabel(item, static_cast<const Label&>(*item.widget), pixelsPerUnit);
-            break;
-        case Widget::Kind::Texture:
-            drawPicture(item, static_cast<const TextureWidget&>(*item.widget));
-            break;
+        if (item.outer.node) {
+            ++groupSizes_[item.outer.node];
+        }
+        if (item.inner.node && item.inner.node != item.outer.node) {
+            ++groupSizes_[item.inner.node];
         }
     }
+    drawRange(0, items_.size(), false);
     flush();
     itemsDrawn_ = items_.size();
     text_.endFrame();
     pictures_.endFrame();
+    composed_.endFrame();
+    std::erase_if(lastSeen_, [this](const auto& seen) { return seen.second.frame + 1 < frame_; });
+    ++frame_;
 }
 
-void Painter::drawSprite(const DrawItem& item, const Sprite& sprite) {
+void Painter::drawRange(std::size_t first, std::size_t end, bool inner) {
+    for (std::size_t i = first; i < end;) {
+        const DrawItem& item = items_[i];
+        const DrawGroup& group = inner ? item.inner : item.outer;
+        // Inside a subtree that could not be one picture, the subtrees it holds may still be.
+        if (!group.node || (inner && group.node == item.outer.node)) {
+            drawItem(item);
+            ++i;
+            continue;
+        }
+        std::size_t run = 1;
+        while (i + run < end &&
+               (inner ? items_[i + run].inner : items_[i + run].outer).node == group.node) {
+            ++run;
+        }
+        // Only a subtree that no other widget comes between can be one picture.
+        const bool drawn = run == groupSizes_[group.node] && drawComposite(i, run, inner);
+        if (!drawn && !inner) {
+            drawRange(i, i + run, true);
+        } else if (!drawn) {
+            for (std::size_t k = i; k < i + run; ++k) {
+                drawItem(items_[k]);
+            }
+        }
+        i += run;
+    }
+}
+
+void Painter::drawItem(const DrawItem& item) {
+    switch (item.widget->kind()) {
+    case Widget::Kind::Sprite:
+        drawSprite(static_cast<const Sprite&>(*item.widget), item.world);
+        break;
+    case Widget::Kind::Label:
+        drawLabel(item, static_cast<const Label&>(*item.widget), pixelsPerUnit_);
+        break;
+    case Widget::Kind::Texture:
+        drawPicture(item, static_cast<const TextureWidget&>(*item.widget));
+        break;
+    }
+}
+
+void Painter::drawSprite(const Sprite& sprite, const Transform& world) {
     const auto rect = atlas_.find(sprite.spriteName());
     if (!rect) {
         if (missing_.insert(sprite.spriteName()).second) {
@@ -61,10 +110,182 @@ void Painter::drawSprite(const DrawItem& item, const Sprite& sprite) {
         return;
     }
     Fan::of(sprite.fill(), sprite.drawnFillAmount(), sprite.size(), fan_);
-    add(atlas_.texture(), fan_, {}, item, static_cast<float>(rect->x) / atlasWidth_,
+    const SDL_Color colour = colourOf(sprite);
+    // An opaque picture (the felt) is copied: blending it costs far more and changes nothing.
+    const bool copy = colour.a == 255 && atlas_.isOpaque(sprite.spriteName());
+    if (copy) {
+        flush();
+        SDL_SetTextureBlendMode(atlas_.texture(), SDL_BLENDMODE_NONE);
+    }
+    add(atlas_.texture(), fan_, {}, world, colour, static_cast<float>(rect->x) / atlasWidth_,
         static_cast<float>(rect->y) / atlasHeight_,
         static_cast<float>(rect->x + rect->w) / atlasWidth_,
         static_cast<float>(rect->y + rect->h) / atlasHeight_);
+    if (copy) {
+        flush();
+        SDL_SetTextureBlendMode(atlas_.texture(), SDL_BLENDMODE_BLEND);
+    }
+}
+
+bool Painter::drawComposite(std::size_t first, std::size_t count, bool inner) {
+    const DrawGroup& head = inner ? items_[first].inner : items_[first].outer;
+    const float density =
+        pixelsPerUnit_ * std::max(std::abs(head.world.scale.x), std::abs(head.world.scale.y));
+    if (!(density > 0.0f)) {
+        return false;
+    }
+    // The key: everything that decides the picture's pixels, relative to the subtree.
+    key_.clear();
+    auto put = [this](const auto& value) {
+        key_.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    put(density);
+    // An upright picture is made on the screen's own pixel grid, so it is copied pixel for pixel
+    // rather than resampled: the fraction of a pixel where the subtree lies is part of the key.
+    phase_ = {};
+    if (head.world.rotation == 0.0f && head.world.scale.x > 0.0f && head.world.scale.y > 0.0f) {
+        auto fraction = [](float px) {
+            const float f = std::round((px - std::floor(px)) * 16.0f) / 16.0f;
+            return f >= 1.0f ? 0.0f : f;
+        };
+        phase_ = {fraction((head.world.position.x + half_.x) * pixelsPerUnit_),
+                  fraction((half_.y - head.world.position.y) * pixelsPerUnit_)};
+    }
+    put(phase_);
+    for (std::size_t i = first; i < first + count; ++i) {
+        const DrawItem& item = items_[i];
+        if (item.widget->kind() != Widget::Kind::Sprite) {
+            return false;
+        }
+        const auto& sprite = static_cast<const Sprite&>(*item.widget);
+        const Transform& inside = inner ? item.inner.inside : item.outer.inside;
+        key_ += sprite.spriteName();
+        key_ += '\0';
+        put(inside.position);
+        put(inside.rotation);
+        put(inside.scale);
+        put(sprite.size());
+        put(sprite.fill());
+        put(sprite.drawnFillAmount());
+        put(colourOf(sprite));
+    }
+    const Composites::Picture* picture = composed_.find(key_);
+    if (!picture) {
+        // A subtree seen before with other parts (a card gliding inside the fan, a card just
+        // raised) is drawn part by part until it holds still for a frame: composing it every
+        // frame would cost more than it saves.
+        const std::size_t hash = std::hash<std::string>{}(key_);
+        auto [seen, isNew] = lastSeen_.try_emplace(head.node, Seen{hash, frame_});
+        const bool moving = !isNew && seen->second.hash != hash;
+        seen->second = {hash, frame_};
+        if (moving) {
+            return false;
+        }
+        picture = compose(first, count, inner, density);
+        if (!picture) {
+            return false;
+        }
+        ++compositesMade_;
+    }
+    ++compositesDrawn_;
+    if (picture->texture) {
+        Fan::whole(picture->size, fan_);
+        add(picture->texture.get(), fan_, picture->centre, head.world, {255, 255, 255, 255}, 0.0f,
+            0.0f, 1.0f, 1.0f);
+    }
+    return true;
+}
+
+const Composites::Picture* Painter::compose(std::size_t first, std::size_t count, bool inner,
+                                            float density) {
+    // The bounds of every sprite, in the subtree's units.
+    float left = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+    float top = 0.0f;
+    bool empty = true;
+    for (std::size_t i = first; i < first + count; ++i) {
+        const DrawItem& item = items_[i];
+        const auto& sprite = static_cast<const Sprite&>(*item.widget);
+        if (!atlas_.find(sprite.spriteName())) {
+            return nullptr; // drawn part by part, where the missing name is reported
+        }
+        Fan::of(sprite.fill(), sprite.drawnFillAmount(), sprite.size(), fan_);
+        const Transform& inside = inner ? item.inner.inside : item.outer.inside;
+        for (const Vec2 p : fan_.points) {
+            const Vec2 q = inside.apply(p);
+            left = empty ? q.x : std::min(left, q.x);
+            right = empty ? q.x : std::max(right, q.x);
+            bottom = empty ? q.y : std::min(bottom, q.y);
+            top = empty ? q.y : std::max(top, q.y);
+            empty = false;
+        }
+    }
+    if (empty) {
+        return &composed_.add(key_, {});
+    }
+    // A pixel of margin on every side keeps the filtered edge inside the picture.
+    const float margin = 1.0f / density;
+    left = (std::floor(phase_.x + (left - margin) * density) - phase_.x) / density;
+    top = (phase_.y - std::floor(phase_.y - (top + margin) * density)) / density;
+    const int w = static_cast<int>(std::ceil((right - left) * density)) + 1;
+    const int h = static_cast<int>(std::ceil((top - bottom) * density)) + 1;
+    constexpr int MAX_SIDE = 2048;
+    if (w > MAX_SIDE || h > MAX_SIDE) {
+        return nullptr;
+    }
+    TextureHandle target(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+    TextureHandle texture(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
+    if (!target || !texture) {
+        return nullptr;
+    }
+    flush();
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, target.get()) != 0) {
+        return nullptr;
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    const Vec2 screenHalf = half_;
+    half_ = {};
+    // Subtree units to the picture's pixels, y down from its top-left corner (see add()).
+    const Transform toPicture{{-left * density, -top * density}, 0.0f, {density, density}};
+    for (std::size_t i = first; i < first + count; ++i) {
+        const DrawItem& item = items_[i];
+        drawSprite(static_cast<const Sprite&>(*item.widget),
+                   toPicture.compose(inner ? item.inner.inside : item.outer.inside));
+    }
+    flush();
+    half_ = screenHalf;
+    pixels_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    const int read =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), w * 4);
+    SDL_SetRenderTarget(renderer_, previous);
+    if (read != 0) {
+        return nullptr;
+    }
+    // Blending over a clear picture leaves each colour multiplied by its coverage; dividing it
+    // back out makes the picture blend onto the table as its parts would have, soft edges too.
+    for (Uint32& pixel : pixels_) {
+        const Uint32 a = pixel >> 24;
+        if (a == 0 || a == 255) {
+            continue;
+        }
+        auto straight = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
+        pixel = (a << 24) | straight((pixel >> 16) & 0xFF) << 16 |
+                straight((pixel >> 8) & 0xFF) << 8 | straight(pixel & 0xFF);
+    }
+    SDL_UpdateTexture(texture.get(), nullptr, pixels_.data(), w * 4);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    const Vec2 size{static_cast<float>(w) / density, static_cast<float>(h) / density};
+    Composites::Picture made;
+    made.texture = std::move(texture);
+    made.size = size;
+    made.centre = {left + size.x / 2.0f, top - size.y / 2.0f};
+    return &composed_.add(key_, std::move(made));
 }
 
 void Painter::drawLabel(const DrawItem& item, const Label& label, float pixelsPerUnit) {
@@ -91,18 +312,23 @@ void Painter::drawLabel(const DrawItem& item, const Label& label, float pixelsPe
         offset.x = -size.x / 2.0f;
     }
     Fan::whole(size, fan_);
-    add(text->texture, fan_, offset, item, 0.0f, 0.0f, 1.0f, 1.0f);
+    add(text->texture, fan_, offset, item.world, colourOf(label), 0.0f, 0.0f, 1.0f, 1.0f);
 }
 
 void Painter::drawPicture(const DrawItem& item, const TextureWidget& picture) {
     if (SDL_Texture* texture = pictures_.get(picture)) {
         Fan::whole(picture.size(), fan_);
-        add(texture, fan_, {}, item, 0.0f, 0.0f, 1.0f, 1.0f);
+        add(texture, fan_, {}, item.world, colourOf(picture), 0.0f, 0.0f, 1.0f, 1.0f);
     }
 }
 
-void Painter::add(SDL_Texture* texture, const Fan& fan, Vec2 offset, const DrawItem& item, float u0,
-                  float v0, float u1, float v1) {
+SDL_Color Painter::colourOf(const Widget& widget) {
+    const Colour c = widget.colour();
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+void Painter::add(SDL_Texture* texture, const Fan& fan, Vec2 offset, const Transform& world,
+                  SDL_Color colour, float u0, float v0, float u1, float v1) {
     const std::size_t n = fan.points.size();
     if (n < 3) {
         return;
@@ -111,10 +337,8 @@ void Painter::add(SDL_Texture* texture, const Fan& fan, Vec2 offset, const DrawI
         flush();
         batchTexture_ = texture;
     }
-    const Colour c = item.widget->colour();
-    const SDL_Color colour{channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
     auto vertex = [&](std::size_t i) {
-        const Vec2 p = item.world.apply(fan.points[i] + offset);
+        const Vec2 p = world.apply(fan.points[i] + offset);
         const Vec2 uv = fan.picture[i];
         return SDL_Vertex{
             {p.x + half_.x, half_.y - p.y}, colour, {u0 + uv.x * (u1 - u0), v0 + uv.y * (v1 - v0)}};

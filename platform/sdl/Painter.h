@@ -5,12 +5,15 @@
 #include "platform/Scene.h"
 #include "platform/sdl/AssetFiles.h"
 #include "platform/sdl/Atlas.h"
+#include "platform/sdl/Composites.h"
 #include "platform/sdl/Fan.h"
 #include "platform/sdl/Pictures.h"
 #include "platform/sdl/TextCache.h"
 
+#include <cstdint>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace platform::sdl {
@@ -19,10 +22,18 @@ namespace platform::sdl {
 // scaled by its world transform, sprites from the atlas cut by their fill amount, labels through
 // the text cache, tinted by the widget's colour. Consecutive atlas sprites go to the GPU (or
 // the software rasteriser) as one batch of triangles.
+//
+// A subtree drawn as one (Node::drawnAsOne: a card, the fan holding cards) whose sprites come
+// one after another in depth order is composed once into a picture at the size it is shown and
+// then drawn as that one picture, turned and moved with the subtree: the whole fan costs one
+// upright picture until a card in it changes. A subtree holding text is drawn part by part,
+// and so is one that changed in the frame before (it is composed once it holds still).
 class Painter {
 public:
     // Loads the atlas and opens the font. Throws std::runtime_error naming the file at fault.
-    Painter(SDL_Renderer* renderer, const AssetFiles& files, platform::Log& log);
+    // `decodedAtlas`, when given, is files.atlasPicture already decoded (Atlas::decode).
+    Painter(SDL_Renderer* renderer, const AssetFiles& files, platform::Log& log,
+            SurfaceHandle decodedAtlas = {});
 
     // Clears the renderer's target and draws the scene over it, the scene's screen mapped onto
     // the renderer's logical surface; the caller presents. pixelsPerUnit is how many pixels of
@@ -32,15 +43,28 @@ public:
     // Of the last draw: the widgets drawn and the batches of triangles sent.
     std::size_t itemsDrawn() const { return itemsDrawn_; }
     std::size_t batches() const { return batches_; }
+    // Of the last draw: subtrees drawn as one picture, and how many of those pictures had to be
+    // composed (the others were reused).
+    std::size_t compositesDrawn() const { return compositesDrawn_; }
+    std::size_t compositesMade() const { return compositesMade_; }
 
 private:
-    void drawSprite(const DrawItem& item, const Sprite& sprite);
+    // Draws items [first, end), by the outer subtrees drawn as one or (inner) the inner ones.
+    void drawRange(std::size_t first, std::size_t end, bool inner);
+    void drawItem(const DrawItem& item);
+    void drawSprite(const Sprite& sprite, const Transform& world);
+    // Draws items [first, first + count), one subtree, as one picture; false when it cannot.
+    bool drawComposite(std::size_t first, std::size_t count, bool inner);
+    // Composes those items into a new picture under key_; null when they cannot be one.
+    const Composites::Picture* compose(std::size_t first, std::size_t count, bool inner,
+                                       float density);
+    static SDL_Color colourOf(const Widget& widget);
     void drawLabel(const DrawItem& item, const Label& label, float pixelsPerUnit);
     void drawPicture(const DrawItem& item, const TextureWidget& picture);
     // Adds the fan, shifted by offset in the widget's units, to the batch of texture; the fan's
     // picture coordinates are mapped into [u0, u1] x [v0, v1] of the texture.
-    void add(SDL_Texture* texture, const Fan& fan, Vec2 offset, const DrawItem& item, float u0,
-             float v0, float u1, float v1);
+    void add(SDL_Texture* texture, const Fan& fan, Vec2 offset, const Transform& world,
+             SDL_Color colour, float u0, float v0, float u1, float v1);
     void flush();
 
     SDL_Renderer* renderer_;
@@ -60,6 +84,22 @@ private:
     std::set<std::string, std::less<>> missing_;
     std::size_t itemsDrawn_ = 0;
     std::size_t batches_ = 0;
+
+    Composites composed_;
+    float pixelsPerUnit_ = 1.0f;
+    std::unordered_map<const Node*, std::size_t> groupSizes_;
+    // Each subtree's parts (a hash of its key) when it was last drawn, and that frame.
+    struct Seen {
+        std::size_t hash = 0;
+        std::uint64_t frame = 0;
+    };
+    std::unordered_map<const Node*, Seen> lastSeen_;
+    std::uint64_t frame_ = 0;
+    std::string key_;
+    Vec2 phase_; // of the picture being drawn: where it lies within a screen pixel
+    std::vector<Uint32> pixels_;
+    std::size_t compositesDrawn_ = 0;
+    std::size_t compositesMade_ = 0;
 };
 
 } // namespace platform::sdl

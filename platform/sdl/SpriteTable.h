@@ -30,6 +30,7 @@ public:
 
     std::optional<Rect> find(std::string_view name) const;
     std::size_t size() const { return sprites_.size(); }
+    const std::map<std::string, Rect, std::less<>>& all() const { return sprites_; }
 
 private:
     std::map<std::string, Rect, std::less<>> sprites_;

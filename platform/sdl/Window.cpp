@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <SDL_syswm.h>
 #include <algorithm>
+#include <future>
 #include <stdexcept>
 #include <string>
 
@@ -31,6 +32,9 @@ Scene* currentScene(const ScreenDirector& screens) {
 
 Window::Window(const Options& options, const AssetFiles& files, platform::Log& log)
     : log_(log), files_(files) {
+    // The atlas is decoded on another thread while SDL opens the window and its renderer.
+    std::future<SurfaceHandle> atlas = std::async(
+        std::launch::async, [picture = files.atlasPicture] { return Atlas::decode(picture); });
     // The click that brings the window to the front is a tap too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // The window's class (X11) and app id (Wayland) are read when the video starts; a value
@@ -38,6 +42,13 @@ Window::Window(const Options& options, const AssetFiles& files, platform::Log& l
     if (!options.appId.empty()) {
         SDL_setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 0);
         SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str(), 0);
+    }
+    // The software renderer draws into the window's own surface; left to itself SDL first
+    // loads OpenGL to weigh showing that surface through a texture (tens of megabytes and of
+    // milliseconds at start-up, for nothing). SDL_FRAMEBUFFER_ACCELERATION still overrides.
+    const char* driverAsked = SDL_getenv("SDL_RENDER_DRIVER");
+    if (options.software || (driverAsked && std::string(driverAsked) == "software")) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw sdlError("cannot start SDL video");
@@ -76,7 +87,7 @@ Window::Window(const Options& options, const AssetFiles& files, platform::Log& l
         SDL_SetWindowMinimumSize(window_.get(), 320, 180);
         capDrawingSize();
         setIdentity(options);
-        painter_ = std::make_unique<Painter>(renderer_.get(), files_, log_);
+        painter_ = std::make_unique<Painter>(renderer_.get(), files_, log_, atlas.get());
         fitLogicalSize(nullptr);
     } catch (...) {
         painter_.reset();
@@ -216,7 +227,8 @@ void Window::fitLogicalSize(const Scene* scene) {
     }
 }
 
-void Window::run(ScreenDirector& screens, Scheduler& scheduler) {
+void Window::run(ScreenDirector& screens, Scheduler& scheduler,
+                 const std::function<void()>& afterFirstFrame) {
     const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
     auto seconds = [tick] { return static_cast<double>(SDL_GetPerformanceCounter()) * tick; };
 
@@ -272,6 +284,13 @@ void Window::run(ScreenDirector& screens, Scheduler& scheduler) {
             draw(scene);
             drawnScene = scene;
             drawnRevision = scene ? scene->revision() : 0;
+            if (framesDrawn_ == 1) {
+                // Start-up timing scripts wait for this line.
+                log_.info("first frame shown");
+                if (afterFirstFrame) {
+                    afterFirstFrame();
+                }
+            }
         }
     }
 }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -57,7 +58,10 @@ public:
     // Each turn: input, then time moves by the real time elapsed (scheduler.advance) and one
     // frame runs (scheduler.frame), the queued screen change is made, destroyed nodes are
     // freed, and the scene is drawn if it changed.
-    void run(ScreenDirector& screens, Scheduler& scheduler);
+    // `afterFirstFrame`, when given, runs once the first picture is on the screen: start-up
+    // work the player need not wait for (opening the audio device) goes there.
+    void run(ScreenDirector& screens, Scheduler& scheduler,
+             const std::function<void()>& afterFirstFrame = {});
 
     // Draws the scene at its logical size (one pixel a unit) into an offscreen target of this
     // window's renderer and writes it as PNG. Throws std::runtime_error naming the file.

@@ -140,8 +140,9 @@ TEST(RefTest, MoveLeavesTheSourceEmpty) {
     Ref<Node> from(node);
     Ref<Node> to = std::move(from);
     EXPECT_EQ(to.get(), &node);
-    EXPECT_FALSE(from); // NOLINT(bugprone-use-after-move): the moved-from state is the point
-    to = to;            // self-assignment keeps the handle
+    EXPECT_FALSE(from);    // NOLINT(bugprone-use-after-move): the moved-from state is the point
+    Ref<Node>& alias = to; // through an alias, so the compiler sees no plain self-assignment
+    to = alias;            // self-assignment keeps the handle
     EXPECT_EQ(to.get(), &node);
 }
 

@@ -75,6 +75,22 @@ TEST_F(MixerSoundTest, PlaysClipsByNameAndLogsEachBadClipOnce) {
     EXPECT_NE(errors[2].find("refused"), std::string::npos) << errors[2];
 }
 
+// A sound started later is silent until start(); the volume set before then holds.
+TEST_F(MixerSoundTest, ALaterStartOpensTheDeviceOnlyWhenAsked) {
+    MixerSound sound(dir.path(), log, MixerSound::Start::Later);
+    EXPECT_FALSE(sound.hasAudio());
+    sound.setVolume(0.5f);
+    sound.play("khong-co");
+    EXPECT_TRUE(log.errors().empty()) << "nothing is looked up before the device opens";
+    sound.start();
+    ASSERT_TRUE(sound.hasAudio());
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 2);
+    sound.start();
+    EXPECT_TRUE(sound.hasAudio());
+    sound.play("khong-co");
+    EXPECT_EQ(log.errors().size(), 1u);
+}
+
 TEST_F(MixerSoundTest, VolumeIsClampedAndZeroIsSilent) {
     MixerSound sound(dir.path(), log);
     sound.setVolume(2.0f);

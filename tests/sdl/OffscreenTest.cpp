@@ -9,7 +9,10 @@
 #include "platform/sdl/AssetFiles.h"
 
 #include <SDL_image.h>
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
@@ -322,4 +325,117 @@ TEST_F(OffscreenTest, CommittedAssetsLoadAndDrawACard) {
     EXPECT_GT(face[2], 150);
     EXPECT_GT(face[0], face[2]) << "ivory, warmer than white";
     EXPECT_TRUE(log.errors().empty());
+}
+
+// A subtree drawn as one picture looks as its parts do: upright, pixel for pixel; turned, the
+// same colours inside. It is composed once and reused until one of its parts changes.
+TEST_F(OffscreenTest, ASubtreeDrawnAsOneLooksAsItsPartsAndIsComposedOnce) {
+    Node& card = scene.root().addChild<Node>("card");
+    card.setPosition(-200.0f, 100.0f);
+    sprite(card, "white", {}, {100.0f, 160.0f}, 0);
+    Sprite& mark = sprite(card, "blue", {20.0f, 30.0f}, {40.0f, 40.0f}, 1);
+    Sprite& tint = sprite(card, "red", {-20.0f, -40.0f}, {30.0f, 30.0f}, 2);
+    tint.setColour(Colour{1.0f, 1.0f, 1.0f, 0.5f});
+    Node& turned = scene.root().addChild<Node>("turned");
+    turned.setPosition(250.0f, -50.0f);
+    turned.setRotation(30.0f);
+    sprite(turned, "white", {}, {100.0f, 160.0f}, 10);
+    sprite(turned, "green", {0.0f, 40.0f}, {40.0f, 40.0f}, 11);
+
+    Offscreen parts(files, log);
+    parts.render(scene);
+    card.setDrawnAsOne(true);
+    turned.setDrawnAsOne(true);
+    Offscreen one(files, log);
+    one.render(scene);
+    EXPECT_EQ(one.painter().compositesDrawn(), 2u);
+    EXPECT_EQ(one.painter().compositesMade(), 2u);
+    for (int y = 360 - 100 - 85; y <= 360 - 100 + 85; ++y) {
+        for (int x = 640 - 200 - 55; x <= 640 - 200 + 55; ++x) {
+            ASSERT_EQ(one.pixel(x, y), parts.pixel(x, y)) << "upright, at " << x << ", " << y;
+        }
+    }
+    // Inside the turned card: its face, and its mark 40 units up its own axis.
+    const float c = std::cos(30.0f * 3.14159265f / 180.0f);
+    const float s = std::sin(30.0f * 3.14159265f / 180.0f);
+    EXPECT_EQ(at(one, 250.0f - 40.0f * s, -50.0f + 40.0f * c), GREEN);
+    EXPECT_EQ(at(one, 250.0f + 30.0f * s, -50.0f - 30.0f * c), WHITE);
+    EXPECT_EQ(at(parts, 250.0f - 40.0f * s, -50.0f + 40.0f * c), GREEN);
+
+    one.render(scene);
+    EXPECT_EQ(one.painter().compositesMade(), 0u) << "nothing changed";
+    card.setPosition(-190.0f, 90.0f);
+    one.render(scene);
+    EXPECT_EQ(one.painter().compositesMade(), 0u) << "a card that moves is the same picture";
+    EXPECT_EQ(at(one, -190.0f + 20.0f, 90.0f + 30.0f), BLUE);
+    mark.setPosition(-20.0f, 30.0f);
+    one.render(scene);
+    EXPECT_EQ(one.painter().compositesMade(), 1u) << "only the card whose part moved";
+    EXPECT_EQ(at(one, -190.0f - 20.0f, 90.0f + 30.0f), BLUE);
+    EXPECT_EQ(at(one, -190.0f + 20.0f, 90.0f + 30.0f), WHITE);
+}
+
+// Where one picture would change what is seen, the parts are drawn one by one: a widget of
+// another subtree between the parts in depth, text among the parts. A subtree inside one that
+// cannot be one picture still may be.
+TEST_F(OffscreenTest, ASubtreeIsDrawnPartByPartWhereOnePictureWouldDiffer) {
+    Node& between = scene.root().addChild<Node>("between");
+    between.setDrawnAsOne(true);
+    sprite(between, "white", {-300.0f, 0.0f}, {100.0f, 100.0f}, 0);
+    sprite(between, "blue", {-300.0f, 0.0f}, {20.0f, 20.0f}, 2);
+    sprite(scene.root(), "green", {-300.0f, 0.0f}, {50.0f, 50.0f}, 1);
+
+    Node& text = scene.root().addChild<Node>("text");
+    text.setDrawnAsOne(true);
+    Node& card = text.addChild<Node>("card");
+    card.setDrawnAsOne(true);
+    sprite(card, "white", {0.0f, 0.0f}, {100.0f, 100.0f}, 10);
+    sprite(card, "red", {0.0f, 40.0f}, {20.0f, 20.0f}, 11);
+    Label& label = text.addChild<Label>();
+    label.setText("A");
+    label.setDepth(12);
+
+    Offscreen offscreen(files, log);
+    offscreen.render(scene);
+    EXPECT_EQ(offscreen.painter().compositesDrawn(), 1u) << "only the card inside the text";
+    EXPECT_EQ(at(offscreen, -300.0f, 0.0f), BLUE);
+    EXPECT_EQ(at(offscreen, -300.0f + 20.0f, 0.0f), GREEN) << "the other widget stays between";
+    EXPECT_EQ(at(offscreen, -300.0f + 40.0f, 0.0f), WHITE);
+    EXPECT_EQ(at(offscreen, 0.0f, 40.0f), RED);
+}
+
+// Parts that reach beyond one another, soft edges included, blend onto the table as they would
+// part by part; a subtree that changes frame after frame is drawn part by part until it holds
+// still, then composed once.
+TEST_F(OffscreenTest, OnePictureBlendsItsSoftEdgesAndWaitsForAStillSubtree) {
+    sprite(scene.root(), "blue", {}, {1280.0f, 720.0f}, -1);
+    Node& fan = scene.root().addChild<Node>("fan");
+    Sprite& left = sprite(fan, "white", {-20.0f, 0.0f}, {60.0f, 60.0f}, 0);
+    left.setColour(Colour{1.0f, 1.0f, 1.0f, 0.6f});
+    sprite(fan, "red", {30.0f, 10.0f}, {60.0f, 60.0f}, 1).setRotation(20.0f);
+    Offscreen parts(files, log);
+    parts.render(scene);
+    fan.setDrawnAsOne(true);
+    Offscreen one(files, log);
+    one.render(scene);
+    ASSERT_EQ(one.painter().compositesMade(), 1u);
+    // Where only the half-clear part lies, and inside the turned one: the same colours.
+    for (const Vec2 p : {Vec2{-40.0f, -20.0f}, Vec2{-30.0f, 20.0f}, Vec2{35.0f, 10.0f}}) {
+        const Pixel a = at(one, p.x, p.y);
+        const Pixel b = at(parts, p.x, p.y);
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_LE(std::abs(a[c] - b[c]), 2) << "at " << p.x << ", " << p.y;
+        }
+    }
+    for (int frame = 1; frame <= 3; ++frame) {
+        left.setPosition(-20.0f - static_cast<float>(frame), 0.0f);
+        one.render(scene);
+        EXPECT_EQ(one.painter().compositesMade(), 0u) << "moving, frame " << frame;
+        EXPECT_EQ(one.painter().compositesDrawn(), 0u);
+    }
+    one.render(scene);
+    EXPECT_EQ(one.painter().compositesMade(), 1u) << "held still for a frame";
+    one.render(scene);
+    EXPECT_EQ(one.painter().compositesMade(), 0u);
+    EXPECT_EQ(one.painter().compositesDrawn(), 1u);
 }

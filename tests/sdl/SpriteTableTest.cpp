@@ -1,6 +1,12 @@
 #include "platform/sdl/SpriteTable.h"
 
+#include "SdlTesting.h"
+#include "platform/sdl/AssetFiles.h"
+#include "platform/sdl/Atlas.h"
+
 #include <SDL_image.h>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -125,4 +131,70 @@ TEST(SpriteTable, CommittedAtlasHasEverySpriteTheGameNames) {
         EXPECT_EQ(rect->w, face->w) << layer;
         EXPECT_EQ(rect->h, face->h) << layer;
     }
+}
+
+// The game loads the QOI copy of the atlas; it must hold exactly the pixels of the PNG, or a
+// regenerated PNG was committed without its copy (tools/make-atlas --qoi writes it again).
+TEST(SpriteTable, CommittedQoiHasThePixelsOfThePng) {
+    const std::string dir = std::string(CHAN_SOURCE_DIR) + "/assets/";
+    EXPECT_EQ(platform::sdl::AssetFiles::in(dir).atlasPicture.filename(), "cards.qoi");
+    auto load = [](const std::string& file) {
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        SDL_Surface* rgba =
+            loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        SDL_FreeSurface(loaded);
+        return rgba;
+    };
+    SDL_Surface* png = load(dir + "cards.png");
+    SDL_Surface* qoi = load(dir + "cards.qoi");
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    ASSERT_NE(qoi, nullptr) << IMG_GetError();
+    ASSERT_EQ(qoi->w, png->w);
+    ASSERT_EQ(qoi->h, png->h);
+    std::size_t differing = 0;
+    for (int y = 0; y < png->h; ++y) {
+        const auto* a = static_cast<const std::uint8_t*>(png->pixels) + y * png->pitch;
+        const auto* b = static_cast<const std::uint8_t*>(qoi->pixels) + y * qoi->pitch;
+        for (int x = 0; x < png->w * 4; x += 4) {
+            // Fully transparent pixels may differ in colour without showing.
+            if (a[x + 3] == 0 && b[x + 3] == 0) {
+                continue;
+            }
+            differing += std::memcmp(a + x, b + x, 4) != 0 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0u);
+    SDL_FreeSurface(png);
+    SDL_FreeSurface(qoi);
+}
+
+// The felt has no transparent pixel and is drawn as a copy; a card face, with its soft rim, is
+// blended. A drawing with a hole in it is never taken for opaque.
+TEST(SpriteTable, OnlyLargeSpritesWithoutTransparencyAreOpaque) {
+    const std::string dir = std::string(CHAN_SOURCE_DIR) + "/assets/";
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    {
+        const platform::sdl::Atlas atlas(renderer, dir + "cards.qoi", dir + "cards.atlas");
+        EXPECT_TRUE(atlas.isOpaque("ban"));
+        EXPECT_FALSE(atlas.isOpaque("nen"));
+        EXPECT_FALSE(atlas.isOpaque("khong-co"));
+    }
+    // A 256 x 256 square, opaque but for one pixel.
+    sdltest::TempDir temp;
+    SDL_Surface* square = SDL_CreateRGBSurfaceWithFormat(0, 512, 256, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(square, nullptr, SDL_MapRGBA(square->format, 10, 120, 40, 255));
+    SDL_Rect hole{400, 100, 1, 1};
+    SDL_FillRect(square, &hole, SDL_MapRGBA(square->format, 10, 120, 40, 254));
+    IMG_SavePNG(square, (temp.path() / "a.png").string().c_str());
+    SDL_FreeSurface(square);
+    temp.write("a.atlas", "full 0 0 256 256\nholed 256 0 256 256\n");
+    {
+        const platform::sdl::Atlas atlas(renderer, temp.path() / "a.png", temp.path() / "a.atlas");
+        EXPECT_TRUE(atlas.isOpaque("full"));
+        EXPECT_FALSE(atlas.isOpaque("holed"));
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
 }

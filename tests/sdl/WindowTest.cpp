@@ -154,9 +154,11 @@ TEST_F(WindowTest, RedrawsOnlyWhenTheSceneChanged) {
             pushWake(); // a turn of the loop with no change of its own
         }
     });
-    window->run(screens, scheduler);
+    std::vector<std::uint64_t> startedAt; // the pictures drawn when the start-up hook ran
+    window->run(screens, scheduler, [&] { startedAt.push_back(window->framesDrawn()); });
     EXPECT_EQ(drawnBeforeChange, 1u) << "five idle turns after the first picture";
     EXPECT_EQ(window->framesDrawn(), 2u);
+    EXPECT_EQ(startedAt, std::vector<std::uint64_t>{1u}) << "once, right after the first picture";
 }
 
 // A window stretched to the largest size a window can have still draws, at a capped size, with

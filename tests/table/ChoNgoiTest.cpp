@@ -43,6 +43,26 @@ TEST(ChoNgoi, CountdownLengthGrowsWithFDenta) {
     EXPECT_NEAR(may.spNghi->fillAmount(), 0.75f, 1e-4f);
 }
 
+// The ring moves only in steps a player can see: over a whole countdown of fixed steps its fill
+// changes at most once a step of 1/128 (each change redraws the table), yet it still runs down.
+TEST(ChoNgoi, CountdownRingChangesOnlyInVisibleSteps) {
+    BanThu t;
+    ChoNgoi& may = t.p().may1();
+    may.chon(true, 0.0f);
+    int changes = 0;
+    float last = may.spNghi->fillAmount();
+    for (int i = 0; i < 500; ++i) {
+        t.scheduler.advance(0.02);
+        if (may.spNghi->fillAmount() != last) {
+            ++changes;
+            last = may.spNghi->fillAmount();
+        }
+    }
+    EXPECT_LE(changes, 129);
+    EXPECT_GE(changes, 100) << "the ring still empties step by step";
+    EXPECT_NEAR(last, 0.0f, 1.0f / 128.0f);
+}
+
 // A take of Sách 7 records its pair key 7_2 with a hand Sách 7; with a hand Vạn 7 (a near-pair)
 // nothing is recorded.
 TEST(ChoNgoi, ATakenPairIsRecordedUnderItsKey) {
