@@ -82,6 +82,7 @@ int runSim(const Options& options, std::ostream& out, std::ostream& err) {
     SimRunner::Config config;
     config.rounds = options.rounds;
     config.seed = options.seed.value_or(platform::SeedSource::clockSeed());
+    config.playerStore = options.dataDir.has_value();
     if (options.monkey) {
         config.mode = SimRunner::Mode::Monkey;
         config.stallSeconds = SimRunner::MONKEY_STALL_SECONDS;

@@ -1,5 +1,6 @@
 #include "app/SimRunner.h"
 
+#include "app/SimLobby.h"
 #include "app/SimSettings.h"
 #include "app/SimTable.h"
 #include "app/SimTaps.h"
@@ -141,6 +142,9 @@ void SimRunner::playRound(int round) {
         settleRound(round);
         if (monkey_) {
             monkeyBetweenRounds();
+            if (config_.lobbyEvery > 0 && round % config_.lobbyEvery == 0) {
+                monkeyInLobby();
+            }
         }
         break;
     case Ending::Restarted:
@@ -611,6 +615,62 @@ std::vector<SimRunner::Panel> SimRunner::panels() const {
         {&table.caiDat().goc(), &table.caiDat().nutDong(), "settings close"},
         {table.goDsCuoc.get(), table.boCuc().btDongDsCuoc.get(), "combinations close"},
     };
+}
+
+void SimRunner::monkeyInLobby() {
+    SimLobby visit(*host_);
+    SanhCho& lobby = visit.lobby();
+    platform::Scene& scene = visit.scene();
+    HopXacNhan& reset = lobby.bangThongKe().xacNhan();
+    // Topmost first, each with the button that closes it.
+    const std::array<std::pair<const platform::Node*, const platform::Button*>, 4> open = {{
+        {reset.goc.get(), reset.btKhong.get()},
+        {lobby.huongDan().goc.get(), lobby.huongDan().btDong.get()},
+        {lobby.bangThongKe().goc.get(), lobby.bangThongKe().btDong.get()},
+        {lobby.nhapSoBan().goc.get(), lobby.nhapSoBan().btDong.get()},
+    }};
+    events_.line("lobby t " + time());
+    const double end = host_->scheduler().now() + MONKEY_LOBBY_SECONDS;
+    while (end - host_->scheduler().now() > NO_TIME && !stalled_) {
+        if (monkeyAt_ - host_->scheduler().now() > NO_TIME) {
+            runFor(std::min(monkeyAt_, end) - host_->scheduler().now());
+            continue;
+        }
+        monkeyAt_ = host_->scheduler().now() + monkey_->nextGap();
+        const std::array<const platform::Button*, 4> never = {
+            lobby.btChoi.get(), lobby.btThoat.get(), lobby.nhapSoBan().btChoi.get(),
+            config_.playerStore ? reset.btCo.get() : nullptr};
+        std::vector<platform::Button*> shown;
+        for (platform::Button* button : SimTaps::shownButtons(scene.root())) {
+            if (std::find(never.begin(), never.end(), button) == never.end()) {
+                shown.push_back(button);
+            }
+        }
+        std::size_t close = SimMonkey::NO_PANEL;
+        for (const auto& [node, closer] : open) {
+            if (node && node->isShownInTree()) {
+                const auto at = std::find(shown.begin(), shown.end(), closer);
+                close = at != shown.end() ? static_cast<std::size_t>(at - shown.begin()) : close;
+                break;
+            }
+        }
+        const std::vector<SimMonkey::Kind> kinds(shown.size(), SimMonkey::Kind::Other);
+        const auto reachable = [&](std::size_t i) {
+            return SimTaps::tapPoint(scene, *shown[i]).has_value();
+        };
+        for (const std::size_t i : monkey_->choose(kinds, false, close, reachable)) {
+            const std::optional<platform::Vec2> at =
+                i < shown.size() ? SimTaps::tapPoint(scene, *shown[i]) : std::nullopt;
+            if (!at) {
+                continue;
+            }
+            const std::string name = "lobby " + shown[i]->name();
+            events_.line(time() + " 0 tap " + name);
+            ++summary_.presses[name];
+            scene.tap(*at);
+            frameNow();
+        }
+    }
 }
 
 bool SimRunner::insidePanel(const platform::Node& node) const {

@@ -57,6 +57,9 @@ public:
     static constexpr double MONKEY_STALL_SECONDS = 300.0;
     // After a round, the monkey presses for at most this long before the start is pressed.
     static constexpr double MONKEY_BETWEEN_ROUNDS_SECONDS = 120.0;
+    // Every so many rounds the monkey spends a while in the lobby before the next one.
+    static constexpr int MONKEY_LOBBY_EVERY = 250;
+    static constexpr double MONKEY_LOBBY_SECONDS = 90.0;
     // Game time after which a round that keeps moving but never ends counts as stalled.
     static constexpr double LONGEST_ROUND_SECONDS = 24 * 3600.0;
     // The simulated player's pauses: reading his hand before declaring, and before the next
@@ -70,6 +73,11 @@ public:
         int rounds = 1;
         std::uint64_t seed = 1;
         Mode mode = Mode::Play;
+        // The store is the player's own (--data-dir): nothing there may be wiped, so the monkey
+        // never says yes to resetting the statistics.
+        bool playerStore = false;
+        // Rounds between the monkey's visits to the lobby.
+        int lobbyEvery = MONKEY_LOBBY_EVERY;
         double stallSeconds = STALL_SECONDS;
         // Where stalls and violations are printed; null prints nothing.
         std::ostream* failures = nullptr;
@@ -131,6 +139,9 @@ private:
     void monkeyAct();
     // The monkey presses between rounds until a new round starts or its time is up.
     void monkeyBetweenRounds();
+    // The monkey in the lobby for a while: its rules, statistics and deal keypad, never its
+    // play or exit buttons (the run stays at the table).
+    void monkeyInLobby();
     // A move button shown but out of reach: counted; a violation unless a panel covers it.
     void coveredMoveButton(const platform::Button& button, std::string_view name);
     // The panels that can open over the table, each with the button that closes it, topmost

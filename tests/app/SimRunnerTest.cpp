@@ -9,6 +9,7 @@
 #include "platform/MemoryStore.h"
 #include "widgets/HangSo.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -53,6 +54,7 @@ void simulate(SimRun& run, int rounds, std::uint64_t seed,
     config.seed = seed;
     config.stallSeconds = stallSeconds;
     config.mode = mode;
+    config.lobbyEvery = 15;
     config.events = &events;
     config.failures = &failures;
     run.summary = SimRunner(config, store, log).run();
@@ -160,6 +162,11 @@ TEST(SimRunner, TheMonkeyPlaysEveryRoundToItsEndPressingWhateverIsWithinReach) {
             EXPECT_GT(s.presses.count(pressed) ? s.presses.at(pressed) : 0, 0) << pressed;
         }
         EXPECT_EQ(s.presses.count("chbNangCao"), 0U) << "the rules of the run stay";
+        const auto lobby = std::count_if(s.presses.begin(), s.presses.end(), [](const auto& p) {
+            return p.first.rfind("lobby ", 0) == 0;
+        });
+        EXPECT_GT(lobby, 0) << "the lobby was visited between rounds";
+        EXPECT_EQ(s.presses.count("lobby btChoi"), 0U) << "and left by the run, not by its play";
         EXPECT_EQ(sum(s.scores), sum(s.storedScores));
     }
 }
