@@ -103,6 +103,12 @@ void CaiDat::show() {
     }
 }
 
+void CaiDat::khiKhongLuu(const std::function<void()>& handler) {
+    for (CheckBox* chb : {&chbDung, &chbTieng, &chbGa, &chb4, &chbNangCao, &chbNghiNhanh}) {
+        chb->khiKhongLuu(handler);
+    }
+}
+
 void CaiDat::close() {
     if (anBanner_) {
         anBanner_();

@@ -65,6 +65,8 @@ public:
     void amThanh(int show);
     // Quick play takes effect where the table reads the option.
     void nghiNhanh(int show);
+    // Told when the store refuses an option's new value (the option stays as it was).
+    void khiKhongLuu(const std::function<void()>& handler);
 
     platform::Ref<platform::Node> goGa;
     platform::Ref<platform::Label> lblLuat;

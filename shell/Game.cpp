@@ -49,6 +49,8 @@ Game::Game(platform::Services& services, DichVuManHinh dichVuManHinh,
     caiDat_ = std::make_unique<CaiDat>(*goc, services.store, services.sound, services.log, goGa,
                                        lblLuat, [this] { dichVuManHinh_.quangCao.anBanner(); });
     goCaidat = caiDat_->goc();
+    caiDat_->khiKhongLuu(
+        [this] { thongBao->hienThongBao(KHONG_LUU_TUY_CHON, THOI_GIAN_KHONG_LUU); });
     boCuc_.datCaiDat(*caiDat_);
     const loadAndCacheImage::DichVu dichVuO{services.scheduler,
                                             services.store,

@@ -46,6 +46,9 @@ public:
     static constexpr std::string_view NHAN_LAI_DE_THOAT = "Bạn nhấn lại để thoát";
     static constexpr double THOI_GIAN_CHUA_TOI_LUOT = 3.0;
     static constexpr std::string_view CHUA_TOI_LUOT = "Chưa đến lượt của bạn!";
+    // A settings change the store refused: the option stays as it was.
+    static constexpr std::string_view KHONG_LUU_TUY_CHON = "Không lưu được tùy chọn";
+    static constexpr double THOI_GIAN_KHONG_LUU = 3.0;
     // What the interstitial requests say.
     static constexpr std::string_view QC_THOAT = "Thoat";
     static constexpr std::string_view QC_VAN_MOI = "vanmoi";

@@ -81,6 +81,9 @@ void CheckBox::OncClick() {
         log_.error("CheckBox: the store refused " + sKey + " = " + std::to_string(moi) +
                    "; the option stays as it was");
         hienGiaTri(cu);
+        if (khiKhongLuu_) {
+            khiKhongLuu_();
+        }
         return;
     }
     // A copy, so a handler may add or remove handlers.

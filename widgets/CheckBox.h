@@ -49,9 +49,11 @@ public:
     void addInfo(std::string_view key, std::string_view noidung, int macDinh);
 
     // The tap: toggles from the on mark, stores the new value under sKey, then calls every
-    // handler with it. A write the store refuses is logged and undoes the toggle, so the mark,
-    // the store and the handlers never disagree. Does nothing before addInfo().
+    // handler with it. A write the store refuses is logged, undoes the toggle (so the mark, the
+    // store and the handlers never disagree) and is told to khiKhongLuu, which shows it to the
+    // player. Does nothing before addInfo().
     void OncClick();
+    void khiKhongLuu(std::function<void()> handler) { khiKhongLuu_ = std::move(handler); }
 
     // Adds a handler of callBack; returns the number that removes it.
     int themCallBack(MyEventCheckBoxClick handler);
@@ -69,6 +71,7 @@ private:
 
     std::string sKey;
     std::vector<std::pair<int, MyEventCheckBoxClick>> callBack;
+    std::function<void()> khiKhongLuu_;
     int soCuoi_ = 0;
     platform::Ref<platform::Button> nut_;
     platform::Store& store_;

@@ -1,6 +1,7 @@
 // The table screen's creation step, its per-frame check and its round buttons.
 
 #include "GameBan.h"
+#include "platform/MemoryStore.h"
 #include "tests/human/NguoiChoiBan.h"
 #include "widgets/HangSo.h"
 
@@ -59,6 +60,18 @@ TEST_F(GameCaiDatTest, SettingsPanelChangesTheTableScreensLabelAndPot) {
     EXPECT_EQ(game->lblLuat->text(), "Luật ù 4-11 ");
     EXPECT_FALSE(game->goGa->isShown());
     EXPECT_EQ(host.store().getInt(HangSo::KEY_GA, 1), 0);
+}
+
+TEST_F(GameCaiDatTest, AnOptionTheStoreRefusesIsShownToThePlayerAndStaysAsItWas) {
+    taoBan();
+    auto* store = dynamic_cast<platform::MemoryStore*>(&host.store());
+    ASSERT_NE(store, nullptr);
+    bam(game->boCuc().btCaiDat);
+    store->failWrites(true);
+    game->caiDat().chbGa.OncClick();
+    EXPECT_TRUE(game->caiDat().chbGa.isOn());
+    EXPECT_TRUE(game->thongBao->isShown());
+    EXPECT_EQ(game->thongBao->text(), Game::KHONG_LUU_TUY_CHON);
 }
 
 // --- The per-frame check ----------------------------------------------------------------------

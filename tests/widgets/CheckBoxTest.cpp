@@ -120,11 +120,14 @@ TEST_F(CheckBoxTest, ARefusedWriteLeavesTheOptionAsItWas) {
     chb.addInfo("key_ga", "Có chơi gà", 1);
     int calls = 0;
     chb.themCallBack([&](int) { ++calls; });
+    int told = 0;
+    chb.khiKhongLuu([&] { ++told; });
     store.failWrites(true);
     chb.OncClick();
     EXPECT_TRUE(chb.isOn());
     EXPECT_TRUE(marksAgree());
     EXPECT_EQ(calls, 0);
+    EXPECT_EQ(told, 1) << "the player is told";
     ASSERT_EQ(log.errors().size(), 1u);
     EXPECT_THAT(log.errors()[0], testing::HasSubstr("key_ga"));
 }
