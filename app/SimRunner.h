@@ -114,6 +114,9 @@ private:
         int stockAt = 0; // the deck's position: the cards before it have been dealt or drawn
     };
 
+    // Below the scheduler's resolution: no time left.
+    static constexpr double NO_TIME = 1e-6;
+
     // How a round came to its end.
     enum class Ending { Over, Restarted, Stalled };
 
