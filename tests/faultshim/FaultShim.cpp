@@ -40,13 +40,13 @@ Plan& plan() {
     static Plan p;
     if (!p.parsed) {
         p.parsed = true;
-        const char* spec = std::getenv("CHAN_FAULT");
-        if (!spec) {
+        const char* plan = std::getenv("CHAN_FAULT");
+        if (!plan) {
             return p;
         }
         std::string fields[5];
         int n = 0;
-        for (const char* c = spec; *c && n < 5; ++c) {
+        for (const char* c = plan; *c && n < 5; ++c) {
             if (*c == ',') {
                 ++n;
             } else {
