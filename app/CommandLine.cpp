@@ -169,6 +169,7 @@ const Flag FLAGS[] = {
     {"--set", true, SIM,
      [](Options& o, std::string_view v) { o.settings.push_back(parseSetting(v)); }},
     {"--json", false, SIM, [](Options& o, std::string_view) { o.json = true; }},
+    {"--options", false, SIM, [](Options& o, std::string_view) { o.listOptions = true; }},
     {"--events", true, SIM,
      [](Options& o, std::string_view v) { o.events = nonEmpty("--events", "a file", v); }},
     {"--help", false, BOTH,
@@ -238,7 +239,7 @@ Options CommandLine::parse(const std::vector<std::string_view>& args) {
             return options;
         }
     }
-    if (options.command == Options::Command::Sim && options.rounds == 0) {
+    if (options.command == Options::Command::Sim && options.rounds == 0 && !options.listOptions) {
         throw UsageError("chan sim needs --rounds N");
     }
     if (options.after && !options.screenshot && !options.headless) {
@@ -253,6 +254,7 @@ std::string CommandLine::usage() {
        [--scene NAME] [--screenshot FILE.png] [--after SECONDS]
   chan sim --rounds N [--seed S] [--mode play|monkey] [--set KEY=VALUE]...
            [--data-dir DIR] [--log FILE|-] [--events FILE] [--json]
+  chan sim --options
   chan --help | --version
 
   --seed N           seed every random source, so the run can be repeated exactly
@@ -289,6 +291,8 @@ or a broken check:
   --events FILE      write every deal, move and result of the run to FILE, one per line: the
                      text the summary's hash is taken over, to compare two runs
   --json             print the summary as one JSON object
+  --options          list the options --set takes, one a line: key, default, "rule" for those
+                     that change the rules of a round (else "other"), the settings panel's text
 )";
 }
 

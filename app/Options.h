@@ -28,6 +28,7 @@ struct Options {
     bool monkey = false; // --mode monkey: the random human in the human seat
     std::vector<std::pair<std::string, std::string>> settings; // --set KEY=VALUE, in order
     bool json = false;
+    bool listOptions = false;                    // --options: list what --set takes, and stop
     std::optional<std::filesystem::path> events; // --events FILE: the run's event log
 
     static constexpr const char* LOG_TO_STANDARD_ERROR = "-";

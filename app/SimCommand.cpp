@@ -34,6 +34,13 @@ std::optional<std::filesystem::path> defaultDataDir() {
 } // namespace
 
 int runSim(const Options& options, std::ostream& out, std::ostream& err) {
+    if (options.listOptions) {
+        for (const SimSettings::Option& option : SimSettings::options()) {
+            out << option.key << ' ' << option.macDinh << ' ' << (option.doiLuat ? "rule" : "other")
+                << ' ' << option.chu << '\n';
+        }
+        return 0;
+    }
     const SimSettings settings = SimSettings::parse(options.settings, options.monkey);
     const std::optional<std::filesystem::path> dataDir =
         options.dataDir ? options.dataDir : defaultDataDir();

@@ -76,7 +76,7 @@ SimSummary SimRunner::run() {
     summary_.seed = config_.seed;
     for (const SimSettings::Option& option : SimSettings::options()) {
         summary_.options.emplace_back(std::string(option.key),
-                                      store_.getInt(option.key, option.byDefault));
+                                      store_.getInt(option.key, option.macDinh));
     }
 
     platform::HeadlessHost::Options options;

@@ -8,8 +8,10 @@
 #include "human/NguoiChoi.h"
 #include "platform/Button.h"
 #include "platform/headless/HeadlessHost.h"
+#include "shell/CaiDat.h"
 #include "shell/HopXacNhan.h"
 #include "table/BatBienBan.h"
+#include "widgets/HangSo.h"
 
 #include <algorithm>
 #include <array>
@@ -26,12 +28,18 @@ namespace {
 // Keys of the desktop that no button shows.
 constexpr std::array<const char*, 2> SHORTCUTS = {"Ctrl+N", "Ctrl+Q"};
 
-// Option boxes the monkey leaves alone: they change the rules or quick play, which would make
-// the run another combination than the one it reports.
-bool changesTheRun(const platform::Button& button) {
-    static constexpr std::array<std::string_view, 4> RULES = {"chbGa", "chb4", "chbNangCao",
-                                                              "chbNghiNhanh"};
-    return std::find(RULES.begin(), RULES.end(), button.name()) != RULES.end();
+// The option boxes the monkey leaves alone: those of the rules and of quick play, which would
+// make the run another combination than the one it reports.
+std::vector<const platform::Button*> boxesThatChangeTheRun(CaiDat& settings) {
+    std::vector<const platform::Button*> boxes;
+    const std::array<CheckBox*, 6> all = settings.cacHop();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const HangSo::TuyChon& option = HangSo::CAC_TUY_CHON[i];
+        if (option.doiLuat || option.key == HangSo::KEY_NGHI_NHANH) {
+            boxes.push_back(all[i]->nut());
+        }
+    }
+    return boxes;
 }
 
 } // namespace
@@ -76,8 +84,10 @@ void SimRunner::monkeyAct() {
                                                            question.cauHoi() == Game::HOI_ROI_BAN)
                                         ? question.btCo.get()
                                         : nullptr;
+    const std::vector<const platform::Button*> fixed = boxesThatChangeTheRun(table.caiDat());
     for (platform::Button* button : SimTaps::shownButtons(scene.root())) {
-        if (changesTheRun(*button) || (button == exit && !backAllowed) || button == leave) {
+        if (std::find(fixed.begin(), fixed.end(), button) != fixed.end() ||
+            (button == exit && !backAllowed) || button == leave) {
             continue;
         }
         const std::string_view move = moveName(button);

@@ -7,17 +7,6 @@
 
 namespace chan {
 
-const std::array<SimSettings::Option, 6>& SimSettings::options() {
-    static constexpr std::array<Option, 6> OPTIONS = [] {
-        std::array<Option, 6> options{};
-        for (std::size_t i = 0; i < options.size(); ++i) {
-            options[i] = {HangSo::CAC_TUY_CHON[i].key, HangSo::CAC_TUY_CHON[i].macDinh};
-        }
-        return options;
-    }();
-    return OPTIONS;
-}
-
 SimSettings SimSettings::parse(const std::vector<std::pair<std::string, std::string>>& sets,
                                bool monkey) {
     SimSettings settings;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/HangSo.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -12,12 +14,9 @@ namespace chan {
 // on/off options only. The careful player needs quick play on (the table moves for the human
 // seat); the random human plays with quick play off unless a --set turns it on.
 struct SimSettings {
-    struct Option {
-        std::string_view key;
-        int byDefault; // what the game reads when the store holds nothing
-    };
+    using Option = HangSo::TuyChon;
     // Every option a run may set, in the settings panel's order.
-    static const std::array<Option, 6>& options();
+    static const std::array<Option, 6>& options() { return HangSo::CAC_TUY_CHON; }
 
     // Checks each --set pair: KEY one of optionKeys(), VALUE 0 or 1, quick play not turned off
     // unless the human seat is the random one (monkey). Throws UsageError with a one-line

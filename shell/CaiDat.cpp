@@ -91,12 +91,11 @@ void CaiDat::show() {
         chbNghiNhanh.themCallBack([this](int show) { nghiNhanh(show); });
         chbTieng.themCallBack([this](int show) { amThanh(show); });
 
-        chbDung.addInfo(HangSo::KEY_DUNG, "Bật dung", HangSo::MAC_DINH_DUNG);
-        chbTieng.addInfo(HangSo::KEY_TIENG, "Bật tiếng", HangSo::MAC_DINH_TIENG);
-        chbGa.addInfo(HangSo::KEY_GA, "Có chơi gà", HangSo::MAC_DINH_GA);
-        chb4.addInfo(HangSo::KEY_U_4_11, "Luật Ù 4-11", HangSo::MAC_DINH_U_4_11);
-        chbNangCao.addInfo(HangSo::KEY_NANG_CAO, "Luật nâng cao", HangSo::MAC_DINH_NANG_CAO);
-        chbNghiNhanh.addInfo(HangSo::KEY_NGHI_NHANH, "Chơi nhanh", HangSo::MAC_DINH_NGHI_NHANH);
+        const std::array<CheckBox*, 6> hop = cacHop();
+        for (std::size_t i = 0; i < hop.size(); ++i) {
+            const HangSo::TuyChon& o = HangSo::CAC_TUY_CHON[i];
+            hop[i]->addInfo(o.key, o.chu, o.macDinh);
+        }
     }
     if (goc_) {
         goc_->show();
@@ -104,9 +103,13 @@ void CaiDat::show() {
 }
 
 void CaiDat::khiKhongLuu(const std::function<void()>& handler) {
-    for (CheckBox* chb : {&chbDung, &chbTieng, &chbGa, &chb4, &chbNangCao, &chbNghiNhanh}) {
+    for (CheckBox* chb : cacHop()) {
         chb->khiKhongLuu(handler);
     }
+}
+
+std::array<CheckBox*, 6> CaiDat::cacHop() {
+    return {&chbDung, &chbTieng, &chbGa, &chb4, &chbNangCao, &chbNghiNhanh};
 }
 
 void CaiDat::close() {

@@ -9,6 +9,7 @@
 #include "platform/Store.h"
 #include "widgets/CheckBox.h"
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -67,6 +68,8 @@ public:
     void nghiNhanh(int show);
     // Told when the store refuses an option's new value (the option stays as it was).
     void khiKhongLuu(const std::function<void()>& handler);
+    // The six controls in the order of HangSo::CAC_TUY_CHON.
+    std::array<CheckBox*, 6> cacHop();
 
     platform::Ref<platform::Node> goGa;
     platform::Ref<platform::Label> lblLuat;

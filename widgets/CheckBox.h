@@ -61,6 +61,8 @@ public:
 
     bool isOn() const { return goCo && goCo->isShown(); }
     const std::string& key() const { return sKey; }
+    // The tap area.
+    const platform::Button* nut() const { return nut_.get(); }
 
     platform::Ref<platform::Sprite> goCo;
     platform::Ref<platform::Sprite> goKhong;

@@ -35,17 +35,22 @@ public:
     static constexpr int MAC_DINH_NGHI_NHANH = 0;
 
     // The six options with their defaults, in the settings panel's order.
+    // The six options, in the settings panel's order: what the panel shows, what a simulated
+    // run may set, and which of them change the rules of a round (the scores, the penalties,
+    // what is refused), which the random play runs in every combination.
     struct TuyChon {
         std::string_view key;
         int macDinh;
+        std::string_view chu; // the settings panel's text
+        bool doiLuat;
     };
     static constexpr std::array<TuyChon, 6> CAC_TUY_CHON = {{
-        {KEY_DUNG, MAC_DINH_DUNG},
-        {KEY_TIENG, MAC_DINH_TIENG},
-        {KEY_GA, MAC_DINH_GA},
-        {KEY_U_4_11, MAC_DINH_U_4_11},
-        {KEY_NANG_CAO, MAC_DINH_NANG_CAO},
-        {KEY_NGHI_NHANH, MAC_DINH_NGHI_NHANH},
+        {KEY_DUNG, MAC_DINH_DUNG, "Bật dung", false},
+        {KEY_TIENG, MAC_DINH_TIENG, "Bật tiếng", false},
+        {KEY_GA, MAC_DINH_GA, "Có chơi gà", true},
+        {KEY_U_4_11, MAC_DINH_U_4_11, "Luật Ù 4-11", true},
+        {KEY_NANG_CAO, MAC_DINH_NANG_CAO, "Luật nâng cao", true},
+        {KEY_NGHI_NHANH, MAC_DINH_NGHI_NHANH, "Chơi nhanh", false},
     }};
 
     // The human's thinking time in quick play, in seconds.

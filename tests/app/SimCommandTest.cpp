@@ -110,6 +110,16 @@ TEST_F(SimCommand, TheMonkeyPlaysWithoutQuickPlayUnlessToldAndCountsItsPresses) 
     EXPECT_THAT(err.str(), HasSubstr("--mode wants play or monkey"));
 }
 
+TEST_F(SimCommand, OptionsListsWhatSetTakesAndWhichOptionsChangeTheRules) {
+    ASSERT_EQ(run({"sim", "--options"}), 0) << err.str();
+    EXPECT_EQ(out.str(), "key_dung 1 other Bật dung\n"
+                         "key_tieng 1 other Bật tiếng\n"
+                         "key_ga 1 rule Có chơi gà\n"
+                         "key_U_4_11 0 rule Luật Ù 4-11\n"
+                         "key_nang_cao 0 rule Luật nâng cao\n"
+                         "key_nghi_nhanh 0 other Chơi nhanh\n");
+}
+
 TEST_F(SimCommand, ABadSettingIsOneLineAndStatusTwo) {
     for (const char* set : {"key_bogus=1", "key_ga=on", "key_nghi_nhanh=0"}) {
         EXPECT_EQ(run({"sim", "--rounds", "2", "--set", set}), 2) << set;
