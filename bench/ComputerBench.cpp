@@ -2,8 +2,8 @@
 #include "cards/BoBai.h"
 #include "cards/Card.h"
 #include "cards/MangSoCayBai.h"
-#include "computer/TinhAn.h"
-#include "computer/TinhDanh.h"
+#include "strategy/TinhAn.h"
+#include "strategy/TinhDanh.h"
 #include "rules/BaiChoNgoi.h"
 #include "rules/KiemTra.h"
 

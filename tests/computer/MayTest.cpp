@@ -1,9 +1,9 @@
 #include "computer/May.h"
 
-#include "computer/TinhDanh.h"
+#include "strategy/TinhDanh.h"
 #include "rules/KiemTra.h"
 #include "tests/computer/BanMay.h"
-#include "tests/computer/GheMau.h"
+#include "tests/strategy/GheMau.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
