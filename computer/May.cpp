@@ -51,11 +51,8 @@ bool May::tinhDanh() {
     const ChoNgoi& dangDanh = phongChoi.nguoiDangDanh ? *phongChoi.nguoiDangDanh : *this;
     const DsBai cuaTren = phongChoi.nguoiCuaTren(dangDanh).LBDanh();
     Card* card = chienLuoc_->chonDanh(tinhHinh(cuaTren), phongChoi.bobai().xemNoc());
-    if (card == nullptr) {
-        return false;
-    }
-    // A card from outside the hand cannot be discarded; the seat's own last legal card goes
-    // instead, so that the round goes on.
+    // No card, or one from outside the hand, would leave the turn hanging: the seat's own last
+    // legal card goes instead (nothing, for an empty hand).
     return trenTay(card) ? tudongDanh(*card) : ChoNgoi::tinhDanh();
 }
 

@@ -23,9 +23,11 @@ public:
     May(PhongChoi& phongChoi, platform::Node& cho);
     May(PhongChoi& phongChoi, platform::Node& cho, std::unique_ptr<const ChienLuoc> chienLuoc);
 
-    // The hand card to take the card on offer with, or null (the table then draws or passes).
+    // The hand card to take the card on offer with, or null (the table then draws or passes);
+    // null also when the strategy names a card outside the hand.
     Card* tinhAn(Bai& baiMoi, bool isBoc) override;
-    // Chooses the discard and makes it; true when a claim of it began or is offered.
+    // Chooses the discard and makes it; true when a claim of it began or is offered. A strategy
+    // that names no hand card gets the plain seat's discard in its place.
     bool tinhDanh() override;
 
     // Position of the first of exactly three hand cards identical to the card on offer, else -1.

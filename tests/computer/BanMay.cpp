@@ -4,12 +4,15 @@
 
 namespace chan::test {
 
-BanMay::BanMay() : DichVuThu(11, 12) {
+BanMay::BanMay(ChienLuocGhe chienLuoc) : DichVuThu(11, 12) {
     ban = std::make_unique<PhongChoi>(
         dichVu(), scene.root(),
-        [](PhongChoi& p, platform::Node& cho, int viTri) -> std::unique_ptr<ChoNgoi> {
+        [&chienLuoc](PhongChoi& p, platform::Node& cho, int viTri) -> std::unique_ptr<ChoNgoi> {
             if (viTri == 0) {
                 return std::make_unique<NguoiNgoiYen>(p, cho);
+            }
+            if (chienLuoc) {
+                return std::make_unique<May>(p, cho, chienLuoc(viTri));
             }
             return std::make_unique<May>(p, cho);
         });

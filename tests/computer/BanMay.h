@@ -1,6 +1,7 @@
 #pragma once
 
 #include "computer/May.h"
+#include "strategy/ChienLuoc.h"
 #include "table/ChoNgoi.h"
 #include "table/KichBanChia.h"
 #include "table/PhongChoi.h"
@@ -26,7 +27,10 @@ public:
 // A headless table with three computer seats, in virtual time.
 class BanMay : public DichVuThu {
 public:
-    BanMay();
+    // The computer seats' strategy, made per seat (1 to 3); none: the game's own.
+    using ChienLuocGhe = std::function<std::unique_ptr<const ChienLuoc>(int viTri)>;
+
+    explicit BanMay(ChienLuocGhe chienLuoc = {});
     ~BanMay();
 
     std::unique_ptr<PhongChoi> ban;

@@ -1,7 +1,7 @@
 #include "computer/May.h"
 
-#include "strategy/TinhDanh.h"
 #include "rules/KiemTra.h"
+#include "strategy/TinhDanh.h"
 #include "tests/computer/BanMay.h"
 #include "tests/strategy/GheMau.h"
 
