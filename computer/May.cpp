@@ -35,13 +35,9 @@ bool May::trenTay(const Card* card) const {
            std::find(lBaiTrenTay.begin(), lBaiTrenTay.end(), card) != lBaiTrenTay.end();
 }
 
-Card* May::tinhAn(Bai& baiMoi, bool isBoc) {
-    const Card* moi = baiMoi.card();
-    if (moi == nullptr) {
-        return nullptr;
-    }
+Card* May::tinhAn(const Card& moi, bool isBoc) {
     const DsBai cuaTren = phongChoi.nguoiCuaTren(*this).LBDanh();
-    Card* tay = chienLuoc_->chonAn(tinhHinh(cuaTren), *moi, isBoc);
+    Card* tay = chienLuoc_->chonAn(tinhHinh(cuaTren), moi, isBoc);
     return trenTay(tay) ? tay : nullptr;
 }
 

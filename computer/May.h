@@ -25,7 +25,7 @@ public:
 
     // The hand card to take the card on offer with, or null (the table then draws or passes);
     // null also when the strategy names a card outside the hand.
-    Card* tinhAn(Bai& baiMoi, bool isBoc) override;
+    Card* tinhAn(const Card& moi, bool isBoc) override;
     // Chooses the discard and makes it; true when a claim of it began or is offered. A strategy
     // that names no hand card gets the plain seat's discard in its place.
     bool tinhDanh() override;

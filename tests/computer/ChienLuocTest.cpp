@@ -159,7 +159,7 @@ TEST(ChienLuoc, TakeIsHandedTheCardOnOfferAndTheUpperRow) {
         hienBai(b.p(), b.may(1), bai[1]);
         Bai& view = hienBai(b.p(), isBoc ? static_cast<ChoNgoi&>(may) : b.may(1), bai[0]);
 
-        Card* chon = may.tinhAn(view, isBoc);
+        Card* chon = may.tinhAn(*view.card(), isBoc);
 
         EXPECT_EQ(chon, timQuan(may.lBaiTrenTay, "V7"));
         ASSERT_EQ(ghi.size(), 1U);
@@ -189,7 +189,7 @@ TEST(ChienLuoc, AnAnswerOutsideTheHandIsNotPlayed) {
         Bai& view = hienBai(b.p(), b.may(1), ngoai[1]);
         b.p().nguoiDangDanh = &may;
 
-        EXPECT_EQ(may.tinhAn(view, false), nullptr);
+        EXPECT_EQ(may.tinhAn(*view.card(), false), nullptr);
         may.tinhDanh();
         ASSERT_EQ(may.lBaiDanh.size(), 1U);
         EXPECT_NE(may.lBaiDanh.front(), traLoi);

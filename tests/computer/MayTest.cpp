@@ -97,7 +97,7 @@ TEST(May, TakeReadsTheUpperSeatsRowAndTheDrawnMark) {
         }
         Bai& view = hienBai(b.p(), l.isBoc ? static_cast<ChoNgoi&>(may) : b.may(1), moi[0]);
 
-        Card* chon = may.tinhAn(view, l.isBoc);
+        Card* chon = may.tinhAn(*view.card(), l.isBoc);
 
         EXPECT_EQ(chon, l.an ? test::timQuan(may.lBaiTrenTay, "S6") : nullptr);
     }
