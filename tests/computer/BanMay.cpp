@@ -1,5 +1,6 @@
 #include "tests/computer/BanMay.h"
 
+#include "rules/KiemTra.h"
 #include "tests/support/BaiMau.h"
 
 namespace chan::test {
@@ -49,6 +50,13 @@ bool BanMay::chayDenKhi(const std::function<bool()>& xong) {
             return false;
         }
     }
+}
+
+void datBai(ChoNgoi& cho, BaiMau& tay, BaiMau& an) {
+    cho.lBaiTrenTay = tay.ds();
+    cho.lBaiAn = an.ds();
+    KiemTra::sapXepTinhU(cho.lBaiAn);
+    KiemTra::sapXepTinhU(cho.lBaiTrenTay);
 }
 
 Bai& hienBai(PhongChoi& ban, ChoNgoi& cho, Card& card) {

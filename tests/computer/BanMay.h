@@ -5,6 +5,7 @@
 #include "table/ChoNgoi.h"
 #include "table/KichBanChia.h"
 #include "table/PhongChoi.h"
+#include "tests/support/BaiMau.h"
 #include "tests/support/DichVuThu.h"
 
 #include <array>
@@ -49,6 +50,9 @@ public:
     // Invariants broken on the way, with the table printed.
     std::vector<std::string> viPham;
 };
+
+// Gives the seat a hand and taken cards made of the test's own records, arranged.
+void datBai(ChoNgoi& cho, BaiMau& tay, BaiMau& an);
 
 // A view of the card, as the table shows a card on offer, in the seat's discard row.
 Bai& hienBai(PhongChoi& ban, ChoNgoi& cho, Card& card);

@@ -16,6 +16,7 @@ namespace {
 
 using test::BaiMau;
 using test::BanMay;
+using test::datBai;
 using test::docDanhSach;
 using test::docMang;
 using test::hienBai;
@@ -86,13 +87,6 @@ BanMay::ChienLuocGhe ghiVao(std::vector<CauHoi>& ghi, ChienLuocGhi::TraLoi an,
                             ChienLuocGhi::TraLoi danh) {
     return
         [&ghi, an, danh](int /*viTri*/) { return std::make_unique<ChienLuocGhi>(ghi, an, danh); };
-}
-
-void datBai(ChoNgoi& cho, BaiMau& tay, BaiMau& an) {
-    cho.lBaiTrenTay = tay.ds();
-    cho.lBaiAn = an.ds();
-    KiemTra::sapXepTinhU(cho.lBaiAn);
-    KiemTra::sapXepTinhU(cho.lBaiTrenTay);
 }
 
 // The return discard of Lý Trưởng while Tri Huyện is the seat to act: the strategy gets the

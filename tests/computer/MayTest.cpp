@@ -15,6 +15,7 @@ namespace {
 
 using test::BaiMau;
 using test::BanMay;
+using test::datBai;
 using test::docDanhSach;
 using test::docMang;
 using test::hienBai;
@@ -22,14 +23,6 @@ using test::viet;
 
 bool chua(const DsBai& ds, const Card* card) {
     return std::find(ds.begin(), ds.end(), card) != ds.end();
-}
-
-// Gives the seat a hand and taken cards made of the test's own records, arranged.
-void datBai(ChoNgoi& cho, BaiMau& tay, BaiMau& an) {
-    cho.lBaiTrenTay = tay.ds();
-    cho.lBaiAn = an.ds();
-    KiemTra::sapXepTinhU(cho.lBaiAn);
-    KiemTra::sapXepTinhU(cho.lBaiTrenTay);
 }
 
 // Chánh Tổng deals and discards its last lone card, N3; Tri Huyện takes it with its own lone N3
