@@ -2,10 +2,12 @@
 #include "cards/BoBai.h"
 #include "cards/Card.h"
 #include "cards/MangSoCayBai.h"
-#include "computer/TinhAn.h"
-#include "computer/TinhDanh.h"
 #include "rules/BaiChoNgoi.h"
 #include "rules/KiemTra.h"
+#include "strategy/ChienLuocMay.h"
+#include "strategy/TinhAn.h"
+#include "strategy/TinhDanh.h"
+#include "strategy/TinhHinh.h"
 
 #include <benchmark/benchmark.h>
 #include <cstddef>
@@ -94,6 +96,27 @@ void BM_TinhDanh20(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TinhDanh20)->Arg(0)->Arg(1);
+
+// The same choices asked through the strategy interface, as a computer seat asks them.
+void BM_ChienLuocMay20(benchmark::State& state) {
+    const chan::ChienLuocMay chienLuocMay;
+    const chan::ChienLuoc& chienLuoc = chienLuocMay;
+    const auto& ds = cacLuot();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const LuotMay& l = ds[i++ % ds.size()];
+        const chan::TinhHinh t{.cuaMinh = ghe(l),
+                               .ten = "Lý Trưởng",
+                               .ban = {.baiCuaTren = l.cuaTren,
+                                       .diemNguoiChoi = 20,
+                                       .baiNguoiChoiDanh = l.nguoiChoiDanh,
+                                       .mangCacBaiDaDanh = l.mang,
+                                       .iThuTu = 1}};
+        benchmark::DoNotOptimize(chienLuoc.chonAn(t, *l.moi, (i & 1) != 0));
+        benchmark::DoNotOptimize(chienLuoc.chonDanh(t, l.noc));
+    }
+}
+BENCHMARK(BM_ChienLuocMay20);
 
 // A waiting hand (5 pairs, 4 near-pairs, 2 lone cards) while the human leads: the stock is
 // scanned once per candidate.

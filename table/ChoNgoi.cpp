@@ -165,7 +165,7 @@ void ChoNgoi::chiaBai(DsBai _listBai) {
 
 // --- Choices ---------------------------------------------------------------------------------
 
-Card* ChoNgoi::tinhAn(Bai& /*baiMoi*/, bool /*isBoc*/) {
+Card* ChoNgoi::tinhAn(const Card& /*moi*/, bool /*isBoc*/) {
     return nullptr;
 }
 

@@ -99,9 +99,9 @@ public:
     virtual void chiaBai(DsBai _listBai);
 
     // --- What the table asks of the seat ----------------------------------------------------
-    // The hand card to take the card on offer with, or null to draw (or pass). isBoc: the card
-    // was just drawn from the stock.
-    virtual Card* tinhAn(Bai& baiMoi, bool isBoc);
+    // The hand card to take the card on offer, moi, with, or null to draw (or pass). isBoc: the
+    // card was just drawn from the stock.
+    virtual Card* tinhAn(const Card& moi, bool isBoc);
     // The computer discard: choose a card and discard it (tudongDanh). Returns what danh returns.
     virtual bool tinhDanh();
     // The human's automatic discard (quick play): always plays a card, never an illegal one when

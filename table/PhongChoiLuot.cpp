@@ -81,10 +81,10 @@ bool PhongChoi::mayDanh() {
 
 bool PhongChoi::kiemTraAn() {
     const platform::Ref<Bai> moi = baiCuaTren ? baiCuaTren : baiBoc;
-    if (!moi || !nguoiDangDanh) {
+    if (!moi || !moi->card() || !nguoiDangDanh) {
         return false;
     }
-    Card* tay = nguoiDangDanh->tinhAn(*moi, static_cast<bool>(baiBoc));
+    Card* tay = nguoiDangDanh->tinhAn(*moi->card(), static_cast<bool>(baiBoc));
     if (!tay) {
         return false;
     }

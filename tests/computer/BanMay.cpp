@@ -1,15 +1,19 @@
 #include "tests/computer/BanMay.h"
 
+#include "rules/KiemTra.h"
 #include "tests/support/BaiMau.h"
 
 namespace chan::test {
 
-BanMay::BanMay() : DichVuThu(11, 12) {
+BanMay::BanMay(ChienLuocGhe chienLuoc) : DichVuThu(11, 12) {
     ban = std::make_unique<PhongChoi>(
         dichVu(), scene.root(),
-        [](PhongChoi& p, platform::Node& cho, int viTri) -> std::unique_ptr<ChoNgoi> {
+        [&chienLuoc](PhongChoi& p, platform::Node& cho, int viTri) -> std::unique_ptr<ChoNgoi> {
             if (viTri == 0) {
                 return std::make_unique<NguoiNgoiYen>(p, cho);
+            }
+            if (chienLuoc) {
+                return std::make_unique<May>(p, cho, chienLuoc(viTri));
             }
             return std::make_unique<May>(p, cho);
         });
@@ -46,6 +50,13 @@ bool BanMay::chayDenKhi(const std::function<bool()>& xong) {
             return false;
         }
     }
+}
+
+void datBai(ChoNgoi& cho, BaiMau& tay, BaiMau& an) {
+    cho.lBaiTrenTay = tay.ds();
+    cho.lBaiAn = an.ds();
+    KiemTra::sapXepTinhU(cho.lBaiAn);
+    KiemTra::sapXepTinhU(cho.lBaiTrenTay);
 }
 
 Bai& hienBai(PhongChoi& ban, ChoNgoi& cho, Card& card) {

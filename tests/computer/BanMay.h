@@ -1,9 +1,11 @@
 #pragma once
 
 #include "computer/May.h"
+#include "strategy/ChienLuoc.h"
 #include "table/ChoNgoi.h"
 #include "table/KichBanChia.h"
 #include "table/PhongChoi.h"
+#include "tests/support/BaiMau.h"
 #include "tests/support/DichVuThu.h"
 
 #include <array>
@@ -26,7 +28,10 @@ public:
 // A headless table with three computer seats, in virtual time.
 class BanMay : public DichVuThu {
 public:
-    BanMay();
+    // The computer seats' strategy, made per seat (1 to 3); none: the game's own.
+    using ChienLuocGhe = std::function<std::unique_ptr<const ChienLuoc>(int viTri)>;
+
+    explicit BanMay(ChienLuocGhe chienLuoc = {});
     ~BanMay();
 
     std::unique_ptr<PhongChoi> ban;
@@ -45,6 +50,9 @@ public:
     // Invariants broken on the way, with the table printed.
     std::vector<std::string> viPham;
 };
+
+// Gives the seat a hand and taken cards made of the test's own records, arranged.
+void datBai(ChoNgoi& cho, BaiMau& tay, BaiMau& an);
 
 // A view of the card, as the table shows a card on offer, in the seat's discard row.
 Bai& hienBai(PhongChoi& ban, ChoNgoi& cho, Card& card);

@@ -1,9 +1,9 @@
 #include "computer/May.h"
 
-#include "computer/TinhDanh.h"
 #include "rules/KiemTra.h"
+#include "strategy/TinhDanh.h"
 #include "tests/computer/BanMay.h"
-#include "tests/computer/GheMau.h"
+#include "tests/strategy/GheMau.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@ namespace {
 
 using test::BaiMau;
 using test::BanMay;
+using test::datBai;
 using test::docDanhSach;
 using test::docMang;
 using test::hienBai;
@@ -22,14 +23,6 @@ using test::viet;
 
 bool chua(const DsBai& ds, const Card* card) {
     return std::find(ds.begin(), ds.end(), card) != ds.end();
-}
-
-// Gives the seat a hand and taken cards made of the test's own records, arranged.
-void datBai(ChoNgoi& cho, BaiMau& tay, BaiMau& an) {
-    cho.lBaiTrenTay = tay.ds();
-    cho.lBaiAn = an.ds();
-    KiemTra::sapXepTinhU(cho.lBaiAn);
-    KiemTra::sapXepTinhU(cho.lBaiTrenTay);
 }
 
 // Chánh Tổng deals and discards its last lone card, N3; Tri Huyện takes it with its own lone N3
@@ -97,7 +90,7 @@ TEST(May, TakeReadsTheUpperSeatsRowAndTheDrawnMark) {
         }
         Bai& view = hienBai(b.p(), l.isBoc ? static_cast<ChoNgoi&>(may) : b.may(1), moi[0]);
 
-        Card* chon = may.tinhAn(view, l.isBoc);
+        Card* chon = may.tinhAn(*view.card(), l.isBoc);
 
         EXPECT_EQ(chon, l.an ? test::timQuan(may.lBaiTrenTay, "S6") : nullptr);
     }

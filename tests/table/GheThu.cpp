@@ -10,12 +10,11 @@
 
 namespace chan::thu {
 
-Card* GheMayThu::tinhAn(Bai& baiMoi, bool isBoc) {
+Card* GheMayThu::tinhAn(const Card& moi, bool isBoc) {
     ++soLanHoiAn;
-    if (cachAn == CachAn::KhongAn || !baiMoi.card()) {
+    if (cachAn == CachAn::KhongAn) {
         return nullptr;
     }
-    const Card& moi = *baiMoi.card();
     const DsBai cuaTren = phongChoi.nguoiCuaTren(*this).LBDanh();
     for (Card* tay : lBaiTrenTay) {
         const bool chan = KiemTra::isChan(moi, *tay);

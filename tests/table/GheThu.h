@@ -20,7 +20,7 @@ public:
     // Cards to discard first, in order, whenever the hand holds them (a scenario's script).
     std::vector<Card> danhTruoc;
 
-    Card* tinhAn(Bai& baiMoi, bool isBoc) override;
+    Card* tinhAn(const Card& moi, bool isBoc) override;
     bool tinhDanh() override;
 };
 

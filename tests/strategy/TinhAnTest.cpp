@@ -1,9 +1,9 @@
-#include "computer/TinhAn.h"
+#include "strategy/TinhAn.h"
 
 #include "cards/Giatri.h"
 #include "rules/KiemTraAn.h"
 #include "rules/Loi.h"
-#include "tests/computer/GheMau.h"
+#include "tests/strategy/GheMau.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,11 +1,9 @@
-#include "computer/TinhDanh.h"
+#include "strategy/TinhDanh.h"
 
 #include "cards/Giatri.h"
-#include "computer/May.h"
 #include "rules/KiemTra.h"
 #include "rules/KiemTraDanh.h"
 #include "rules/Loi.h"
-#include "table/PhongChoi.h"
 
 #include <cstddef>
 
@@ -161,7 +159,7 @@ Card* TinhDanh::chon(const BaiChoNgoi& _may, std::string_view ten, const MangSoC
             return c;
         }
     }
-    if (ten == PhongChoi::TEN_3) {
+    if (ten == TEN_CHONG_NGUOI_CHOI) {
         if (Card* c = chongNguoiChoi(t, _may, diemNguoiChoi, _baiCuaTren, _baiNguoiChoiDanh,
                                      topNguoiChoi)) {
             return c;
@@ -170,14 +168,6 @@ Card* TinhDanh::chon(const BaiChoNgoi& _may, std::string_view ten, const MangSoC
     Card* c = topNguoiChoi == 1 && t.p >= 5 && t.g >= 9 ? doiU(t, _may, _baiCuaTren, noc)
                                                         : danhThuong(t, _may, mang, _baiCuaTren);
     return c != nullptr ? c : h.back();
-}
-
-bool TinhDanh::Danh(May& _may, int diemNguoiChoi, const DsBai& _baiCuaTren,
-                    const DsBai& _baiNguoiChoiDanh, int topNguoiChoi) {
-    const PhongChoi& ban = _may.phongChoi;
-    Card* card = chon(_may.baiChoNgoi(), _may.Ten, ban.mangCacBaiDaDanh, ban.bobai().xemNoc(),
-                      diemNguoiChoi, _baiCuaTren, _baiNguoiChoiDanh, topNguoiChoi);
-    return card != nullptr && _may.tudongDanh(*card);
 }
 
 DsBai TinhDanh::dsBaiHopLe(const DsBai& _dsKt, const BaiChoNgoi& _choNgoi,

@@ -1,4 +1,4 @@
-#include "computer/TinhAn.h"
+#include "strategy/TinhAn.h"
 
 #include "rules/KiemTra.h"
 #include "rules/KiemTraAn.h"

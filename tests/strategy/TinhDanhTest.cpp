@@ -1,6 +1,6 @@
-#include "computer/TinhDanh.h"
+#include "strategy/TinhDanh.h"
 
-#include "tests/computer/GheMau.h"
+#include "tests/strategy/GheMau.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

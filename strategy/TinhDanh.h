@@ -8,8 +8,6 @@
 
 namespace chan {
 
-class May;
-
 // The computer's discard choice: a fixed order of steps that mostly gives up lone cards, the
 // card with the fewest copies still unseen first; the seat "Lý Trưởng" plays against the
 // human's discards, and a waiting hand reads the stock while the human leads. Stateless; reads
@@ -18,11 +16,8 @@ class TinhDanh {
 public:
     TinhDanh() = delete;
 
-    // Chooses a card of the seat's hand and discards it with _may.tudongDanh; returns what the
-    // discard returns (true when a claim of it began or is offered to the human). A seat with
-    // an empty hand discards nothing and gets false.
-    static bool Danh(May& _may, int diemNguoiChoi, const DsBai& _baiCuaTren,
-                     const DsBai& _baiNguoiChoiDanh, int topNguoiChoi);
+    // The name of the seat that plays against the human's discards.
+    static constexpr std::string_view TEN_CHONG_NGUOI_CHOI = "Lý Trưởng";
 
     // The choice itself, from plain inputs: the seat's lists (hand and taken cards arranged),
     // its name, the count of cards shown this round, the stock, the human's score, the discard
