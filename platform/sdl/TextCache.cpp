@@ -31,7 +31,8 @@ TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path fontFile)
         throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
     }
     try {
-        if (!font(24)) {
+        fontBytes_.reset(SDL_LoadFile(fontFile_.string().c_str(), &fontSize_));
+        if (!fontBytes_ || !font(24)) {
             throw std::runtime_error("cannot open the font " + fontFile_.string() + ": " +
                                      TTF_GetError());
         }
@@ -52,7 +53,11 @@ TTF_Font* TextCache::font(int pixelSize) {
     if (it != fonts_.end()) {
         return it->second.get();
     }
-    FontHandle opened(TTF_OpenFont(fontFile_.string().c_str(), pixelSize));
+    SDL_RWops* in = SDL_RWFromConstMem(fontBytes_.get(), static_cast<int>(fontSize_));
+    if (!in) {
+        return nullptr;
+    }
+    FontHandle opened(TTF_OpenFontRW(in, 1, pixelSize));
     if (!opened) {
         return nullptr;
     }

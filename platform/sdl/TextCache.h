@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,10 @@ private:
 
     SDL_Renderer* renderer_;
     std::filesystem::path fontFile_;
+    // The font file, read once: every size opens from memory instead of going back to the file
+    // for each small read the font engine makes.
+    std::unique_ptr<void, void (*)(void*)> fontBytes_{nullptr, SDL_free};
+    std::size_t fontSize_ = 0;
     std::map<int, FontHandle> fonts_;
     std::map<std::string, Entry, std::less<>> texts_;
     std::string key_;
