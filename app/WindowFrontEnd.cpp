@@ -2,6 +2,7 @@
 
 #ifdef CHAN_WITH_SDL
 #include "app/AppScreens.h"
+#include "app/HttpOnFirstUse.h"
 #include "platform/AssetDir.h"
 #include "platform/CurlHttp.h"
 #include "platform/DataDir.h"
@@ -36,49 +37,6 @@ std::filesystem::path assetDir() {
                                       platform::AssetDir::runningProgram(), CHAN_ASSET_DIR);
 }
 
-// The HTTP client made at its first download: starting libcurl (and the TLS library under it)
-// costs milliseconds and megabytes a session that downloads nothing, or not yet, never needs.
-// A client that cannot start fails the download that asked for it, not the game.
-class HttpOnFirstUse final : public platform::Http {
-public:
-    explicit HttpOnFirstUse(platform::Scheduler& scheduler) : scheduler_(scheduler) {}
-
-    std::shared_ptr<const platform::HttpResult> start(std::string_view url, Kind kind) override {
-        if (platform::Http* http = client()) {
-            return http->start(url, kind);
-        }
-        return std::make_shared<const platform::HttpResult>(failed());
-    }
-
-    platform::HttpResult fetch(std::string_view url, Kind kind) override {
-        platform::Http* http = client();
-        return http ? http->fetch(url, kind) : failed();
-    }
-
-private:
-    platform::Http* client() {
-        if (!client_ && error_.empty()) {
-            try {
-                client_ = std::make_unique<platform::CurlHttp>(scheduler_);
-            } catch (const std::exception& e) {
-                error_ = e.what();
-            }
-        }
-        return client_.get();
-    }
-
-    platform::HttpResult failed() const {
-        platform::HttpResult result;
-        result.done = true;
-        result.error = error_;
-        return result;
-    }
-
-    platform::Scheduler& scheduler_;
-    std::unique_ptr<platform::CurlHttp> client_;
-    std::string error_;
-};
-
 // online: the real HTTP client (the window); otherwise none, so a screenshot is the same every
 // time.
 platform::HeadlessHost::Options hostOptions(const RunContext& context, platform::Sound& sound,
@@ -91,7 +49,8 @@ platform::HeadlessHost::Options hostOptions(const RunContext& context, platform:
     options.images = &images;
     if (online) {
         options.makeHttp = [](platform::Scheduler& scheduler) {
-            return std::make_unique<HttpOnFirstUse>(scheduler);
+            return std::make_unique<HttpOnFirstUse>(
+                [&scheduler] { return std::make_unique<platform::CurlHttp>(scheduler); });
         };
     }
     return options;
