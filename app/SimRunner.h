@@ -155,6 +155,10 @@ private:
         std::string_view name;
     };
     std::vector<Panel> panels() const;
+    // The index among `buttons` of the one that closes the topmost open panel, else
+    // SimMonkey::NO_PANEL.
+    static std::size_t closeTarget(const std::vector<Panel>& topmostFirst,
+                                   const std::vector<const platform::Button*>& buttons);
     // Closes what is open over the table, the topmost first, as a player does before he goes
     // on; the round-end panel too when roundEnd.
     void closePanels(bool roundEnd);

@@ -119,16 +119,11 @@ void SimRunner::monkeyAct() {
 
     const int van = table.soVan();
     beforeNewRound_.reset();
-    // The topmost panel open, by the button that closes it.
-    std::size_t close = SimMonkey::NO_PANEL;
-    for (const Panel& p : panels()) {
-        if (p.node && p.node->isShownInTree()) {
-            for (std::size_t i = 0; i < reach.size() && close == SimMonkey::NO_PANEL; ++i) {
-                close = reach[i].button == p.close ? i : close;
-            }
-            break;
-        }
+    std::vector<const platform::Button*> buttons;
+    for (const Reach& r : reach) {
+        buttons.push_back(r.button);
     }
+    const std::size_t close = closeTarget(panels(), buttons);
     // One press, as the player makes it, and the frame after it; false once the round is over
     // or another one dealt, which ends the action.
     auto pressed = [&](std::string_view what, const std::function<void()>& press) {
@@ -218,12 +213,12 @@ void SimRunner::monkeyInLobby() {
     platform::Scene& scene = visit.scene();
     HopXacNhan& reset = lobby.bangThongKe().xacNhan();
     // Topmost first, each with the button that closes it.
-    const std::array<std::pair<const platform::Node*, const platform::Button*>, 4> open = {{
-        {reset.goc.get(), reset.btKhong.get()},
-        {lobby.huongDan().goc.get(), lobby.huongDan().btDong.get()},
-        {lobby.bangThongKe().goc.get(), lobby.bangThongKe().btDong.get()},
-        {lobby.nhapSoBan().goc.get(), lobby.nhapSoBan().btDong.get()},
-    }};
+    const std::vector<Panel> open = {
+        {reset.goc.get(), reset.btKhong.get(), "question no"},
+        {lobby.huongDan().goc.get(), lobby.huongDan().btDong.get(), "rules close"},
+        {lobby.bangThongKe().goc.get(), lobby.bangThongKe().btDong.get(), "statistics close"},
+        {lobby.nhapSoBan().goc.get(), lobby.nhapSoBan().btDong.get(), "keypad close"},
+    };
     events_.line("lobby t " + time());
     const double end = host_->scheduler().now() + MONKEY_LOBBY_SECONDS;
     while (end - host_->scheduler().now() > NO_TIME && !stalled_) {
@@ -241,14 +236,8 @@ void SimRunner::monkeyInLobby() {
                 shown.push_back(button);
             }
         }
-        std::size_t close = SimMonkey::NO_PANEL;
-        for (const auto& [node, closer] : open) {
-            if (node && node->isShownInTree()) {
-                const auto at = std::find(shown.begin(), shown.end(), closer);
-                close = at != shown.end() ? static_cast<std::size_t>(at - shown.begin()) : close;
-                break;
-            }
-        }
+        const std::size_t close =
+            closeTarget(open, std::vector<const platform::Button*>(shown.begin(), shown.end()));
         const std::vector<SimMonkey::Kind> kinds(shown.size(), SimMonkey::Kind::Other);
         const auto reachable = [&](std::size_t i) {
             return SimTaps::tapPoint(scene, *shown[i]).has_value();
@@ -266,6 +255,18 @@ void SimRunner::monkeyInLobby() {
             frameNow();
         }
     }
+}
+
+std::size_t SimRunner::closeTarget(const std::vector<Panel>& topmostFirst,
+                                   const std::vector<const platform::Button*>& buttons) {
+    for (const Panel& p : topmostFirst) {
+        if (p.node && p.node->isShownInTree()) {
+            const auto at = std::find(buttons.begin(), buttons.end(), p.close);
+            return at != buttons.end() ? static_cast<std::size_t>(at - buttons.begin())
+                                       : SimMonkey::NO_PANEL;
+        }
+    }
+    return SimMonkey::NO_PANEL;
 }
 
 bool SimRunner::insidePanel(const platform::Node& node) const {

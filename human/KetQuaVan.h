@@ -23,8 +23,8 @@ struct KetQuaVan {
     static constexpr std::string_view KHONG_DU_4 = "Bạn ù không đủ 4 điểm, bạn bị phạt 11 điểm";
     static constexpr std::string_view LOI = "Lỗi: ";
 
-    static constexpr int DIEM_MOT_GA = 5;      // each pot adds this many points
-    static constexpr int DIEM_TOI_DA_4_11 = 3; // under the 4-11 rule a win must be worth more
+    static constexpr int DIEM_MOT_GA = 5; // each pot adds this many points
+    static constexpr int DIEM_TOI_DA_4_11 = TongKeNguoiChoi::DIEM_TOI_DA_4_11;
     static constexpr int PHAT_4_11 = 11;
     static constexpr int PHAT_BO_U = 12; // the fixed penalty after turning down a win
 

@@ -16,6 +16,10 @@ namespace chan {
 // and leave the seat's own tally as it was.
 class TongKeNguoiChoi {
 public:
+    // Under the 4-11 rule a win must be worth more than this: the computer seats and quick play
+    // turn smaller ones down, and the declaration fines them.
+    static constexpr int DIEM_TOI_DA_4_11 = 3;
+
     // Judgement of a declaration against the real combinations.
     static constexpr int DUNG_CUOC = 0;  // right
     static constexpr int THIEU_CUOC = 1; // right as far as it goes, but something left out

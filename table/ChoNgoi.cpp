@@ -153,7 +153,8 @@ void ChoNgoi::chiaBai(DsBai _listBai) {
     thu.isThienU = true;
     thu.isDiaU = false;
     KiemTraU::kiemTraCacCuoc(lBaiTrenTay, lBaiAn, thu);
-    if (!phongChoi.tuyChon(HangSo::KEY_U_4_11, HangSo::MAC_DINH_U_4_11) || thu.iDiem() > 3) {
+    if (!phongChoi.tuyChon(HangSo::KEY_U_4_11, HangSo::MAC_DINH_U_4_11) ||
+        thu.iDiem() > TongKeNguoiChoi::DIEM_TOI_DA_4_11) {
         thongKe = thu;
         phongChoi.batDauChienThang(*this, {});
         resetUthong();

@@ -45,14 +45,15 @@ public:
 
     // Names of the seat's pieces, children of its own node.
     static constexpr std::string_view TEN_TOI_LUOT = "toiLuot";
-    // The toast when a score could not be stored (the store tries again at its next write).
-    static constexpr std::string_view KHONG_LUU_DIEM = "Không lưu được điểm";
-    static constexpr double THOI_GIAN_KHONG_LUU = 3.0;
     static constexpr std::string_view TEN_NGHI = "spNghi";
     static constexpr std::string_view TEN_NOC = "noc";
     static constexpr std::string_view TEN_DS_DANH = "dsBaiDanh";
     static constexpr std::string_view TEN_DS_AN = "dsBaiAn";
     static constexpr std::string_view TEN_NHAN = "ten";
+
+    // The toast when a score could not be stored (the store tries again at its next write).
+    static constexpr std::string_view KHONG_LUU_DIEM = "Không lưu được điểm";
+    static constexpr double THOI_GIAN_KHONG_LUU = 3.0;
 
     // Builds the seat's pieces under `cho`, the seat's own node on the table.
     ChoNgoi(PhongChoi& phongChoi, platform::Node& cho);

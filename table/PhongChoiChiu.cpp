@@ -123,7 +123,8 @@ bool PhongChoi::kiemTraU(ChoNgoi& may) {
         return false;
     }
     if (may.isMay) {
-        if (!tuyChon(HangSo::KEY_U_4_11, HangSo::MAC_DINH_U_4_11) || iDiemU(may, *cardU) > 3) {
+        if (!tuyChon(HangSo::KEY_U_4_11, HangSo::MAC_DINH_U_4_11) ||
+            iDiemU(may, *cardU) > TongKeNguoiChoi::DIEM_TOI_DA_4_11) {
             nguoiBocCai = viTri(may);
             start(uBai(&may, cardU));
             return true;
@@ -276,7 +277,8 @@ void PhongChoi::tuU() {
     dichVu.log.info("tuU");
     // Under the 4-11 rule a win of 3 points or fewer is fined at the declaration: like the
     // computer seats, the automatic move turns it down instead, as the cancel button does.
-    if (tuyChon(HangSo::KEY_U_4_11, HangSo::MAC_DINH_U_4_11) && iDiemUNguoiChoi() <= 3) {
+    if (tuyChon(HangSo::KEY_U_4_11, HangSo::MAC_DINH_U_4_11) &&
+        iDiemUNguoiChoi() <= TongKeNguoiChoi::DIEM_TOI_DA_4_11) {
         nguoiChoiHuy();
         return;
     }
