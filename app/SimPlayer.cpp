@@ -52,13 +52,13 @@ SimPlayer::Choice SimPlayer::decide(const PhongChoi& table, const ChoNgoi& human
 
     const DsBai upper = table.nguoiCuaTren(human).LBDanh();
     if (shown[AN]) {
-        const platform::Ref<Bai>& offer = table.baiBoc ? table.baiBoc : table.baiCuaTren;
+        const platform::Ref<Bai>& offer = table.baiBoc() ? table.baiBoc() : table.baiCuaTren();
         if (offer && offer->card()) {
             DsBai legal;
             DsBai illegal;
             for (Card* card : human.lBaiTrenTay) {
                 const int code = KiemTraAn::kiemTraAn(*offer->card(), *card, human.baiChoNgoi(),
-                                                      upper, static_cast<bool>(table.baiBoc));
+                                                      upper, static_cast<bool>(table.baiBoc()));
                 (code == Loi::KHONG_LOI ? legal : illegal).push_back(card);
             }
             if (roll < PERCENT_TAKE && !legal.empty()) {

@@ -10,8 +10,8 @@
 #include "platform/Label.h"
 #include "platform/headless/HeadlessHost.h"
 #include "rules/CuocSac.h"
-#include "table/BatBienBan.h"
 #include "table/PhongChoi.h"
+#include "van/TenBai.h"
 #include "widgets/HangSo.h"
 
 #include <algorithm>
@@ -55,7 +55,7 @@ std::string_view judgement(int ketQua) {
 }
 
 std::string cards(const DsBai& list) {
-    return BatBienBan::tenDs(list);
+    return tenDs(list);
 }
 
 } // namespace
@@ -186,7 +186,7 @@ void SimRunner::startRound(int round) {
 void SimRunner::logDeal(int round) {
     PhongChoi& table = table_->table();
     // Before the first hand-over the dealer is `cai`; after it, the seat whose turn it is.
-    const ChoNgoi* dealer = table.cai ? table.cai : table.nguoiDangDanh;
+    const ChoNgoi* dealer = table.cai() ? table.cai() : table.nguoiDangDanh();
     std::string line = "deal " + std::to_string(round) + " t " + time() + " dealer " +
                        std::to_string(dealer ? table.viTri(*dealer) : -1);
     for (int i = 0; i < SimSummary::SEATS; ++i) {
@@ -330,7 +330,7 @@ bool SimRunner::observe() {
         const auto to =
             std::min(all.size(), static_cast<std::size_t>(std::max(0, deck.viTriBai())));
         const std::string who =
-            table.nguoiDangDanh ? std::to_string(table.viTri(*table.nguoiDangDanh)) : "-";
+            table.nguoiDangDanh() ? std::to_string(table.viTri(*table.nguoiDangDanh())) : "-";
         events_.line((at.empty() ? time() : at) + ' ' + who + " b " +
                      (from < to ? cards(DsBai(all.begin() + static_cast<std::ptrdiff_t>(from),
                                               all.begin() + static_cast<std::ptrdiff_t>(to)))
@@ -361,10 +361,10 @@ std::string SimRunner::sight() const {
     if (shown.empty()) {
         return shown;
     }
-    const platform::Ref<Bai>& offer = table.baiBoc ? table.baiBoc : table.baiCuaTren;
+    const platform::Ref<Bai>& offer = table.baiBoc() ? table.baiBoc() : table.baiCuaTren();
     return shown + std::to_string(table.soVan()) + ' ' + std::to_string(human.trangThai) + ' ' +
-           std::to_string(human.lBaiTrenTay.size()) + (table.baiBoc ? " drawn " : " upper ") +
-           (offer && offer->card() ? BatBienBan::tenBai(*offer->card()) : "-");
+           std::to_string(human.lBaiTrenTay.size()) + (table.baiBoc() ? " drawn " : " upper ") +
+           (offer && offer->card() ? tenBai(*offer->card()) : "-");
 }
 
 void SimRunner::look() {
@@ -411,7 +411,7 @@ void SimRunner::act() {
         }
         if (!view || !view->sNen()) {
             violation(currentRound_,
-                      "the card " + BatBienBan::tenBai(*card) + " of the hand is not in the fan");
+                      "the card " + tenBai(*card) + " of the hand is not in the fan");
             return;
         }
         if (human->baiDuocChon() != view) {
@@ -419,11 +419,10 @@ void SimRunner::act() {
             table_->scene().collectGarbage();
         }
         if (human->baiDuocChon() != view) {
-            violation(currentRound_,
-                      "a tap on " + BatBienBan::tenBai(*card) + " does not select it");
+            violation(currentRound_, "a tap on " + tenBai(*card) + " does not select it");
             return;
         }
-        line += ' ' + BatBienBan::tenBai(*card);
+        line += ' ' + tenBai(*card);
     }
     events_.line(line);
     press(humanButton(planned.choice.button), SimPlayer::name(planned.choice.button));

@@ -10,7 +10,7 @@
 #include "platform/headless/HeadlessHost.h"
 #include "shell/CaiDat.h"
 #include "shell/HopXacNhan.h"
-#include "table/BatBienBan.h"
+#include "van/TenBai.h"
 #include "widgets/HangSo.h"
 
 #include <algorithm>
@@ -161,7 +161,7 @@ void SimRunner::monkeyAct() {
         }
         std::string what = "tap " + r.name;
         if (const Bai* view = fanCard(r.button); view && view->card()) {
-            what += ' ' + BatBienBan::tenBai(*view->card());
+            what += ' ' + tenBai(*view->card());
         }
         if (!pressed(what, [&] { scene.tap(*at); })) {
             break;

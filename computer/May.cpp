@@ -26,7 +26,7 @@ TinhHinh May::tinhHinh(const DsBai& baiCuaTren) const {
             .ban = {.baiCuaTren = baiCuaTren,
                     .diemNguoiChoi = nguoi.Diem(),
                     .baiNguoiChoiDanh = nguoi.lBaiDanhDuoi,
-                    .mangCacBaiDaDanh = phongChoi.mangCacBaiDaDanh,
+                    .mangCacBaiDaDanh = phongChoi.mangCacBaiDaDanh(),
                     .iThuTu = phongChoi.ThuTuNguoiCHoi()}};
 }
 
@@ -36,7 +36,7 @@ bool May::trenTay(const Card* card) const {
 }
 
 Card* May::tinhAn(const Card& moi, bool isBoc) {
-    const DsBai cuaTren = phongChoi.nguoiCuaTren(*this).LBDanh();
+    const DsBai& cuaTren = phongChoi.nguoiCuaTren(*this).LBDanh();
     Card* tay = chienLuoc_->chonAn(tinhHinh(cuaTren), moi, isBoc);
     return trenTay(tay) ? tay : nullptr;
 }
@@ -44,8 +44,8 @@ Card* May::tinhAn(const Card& moi, bool isBoc) {
 bool May::tinhDanh() {
     // The row read is that of the seat before the current seat, which is this seat except for
     // the return discard of a claim made out of turn.
-    const ChoNgoi& dangDanh = phongChoi.nguoiDangDanh ? *phongChoi.nguoiDangDanh : *this;
-    const DsBai cuaTren = phongChoi.nguoiCuaTren(dangDanh).LBDanh();
+    const ChoNgoi& dangDanh = phongChoi.nguoiDangDanh() ? *phongChoi.nguoiDangDanh() : *this;
+    const DsBai& cuaTren = phongChoi.nguoiCuaTren(dangDanh).LBDanh();
     Card* card = chienLuoc_->chonDanh(tinhHinh(cuaTren), phongChoi.bobai().xemNoc());
     // No card, or one from outside the hand, would leave the turn hanging: the seat's own last
     // legal card goes instead (nothing, for an empty hand).

@@ -277,7 +277,8 @@ void KetThucVan::Hien(const DsBai& _listBaiTrenTay, const DsBai* _listAn, const 
 
 void KetThucVan::HienDebug(const DsBai& _listBaiTrenTay, const DsBai* _listAn,
                            const DsBai* _listBaidanh, bool isSx) {
-    const bool xongVan = phongchoi.isKetThucVan && phongchoi.dsDiem && phongchoi.dsDiem->isShown();
+    const bool xongVan =
+        phongchoi.isKetThucVan() && phongchoi.dsDiem && phongchoi.dsDiem->isShown();
     if (!xongVan && !isDebug) {
         return;
     }

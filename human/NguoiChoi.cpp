@@ -140,8 +140,8 @@ void NguoiChoi::onClikAn() {
     if (!chon || !chon->card()) {
         return;
     }
-    const bool isBoc = static_cast<bool>(phongChoi.baiBoc);
-    const platform::Ref<Bai> moi = isBoc ? phongChoi.baiBoc : phongChoi.baiCuaTren;
+    const bool isBoc = phongChoi.van.baiBoc != nullptr;
+    Bai* moi = isBoc ? phongChoi.baiBoc() : phongChoi.baiCuaTren();
     if (!moi || !moi->card()) {
         return;
     }
@@ -151,7 +151,7 @@ void NguoiChoi::onClikAn() {
     if (code == Loi::KHONG_LOI || nangCao) {
         phongChoi.cancel(PhongChoi::TU_DUOI);
         phongChoi.cancel(PhongChoi::TU_BOC);
-        choiBaiTuQuat(*chon, [this, chon, &moi] { an(*chon, *moi); });
+        choiBaiTuQuat(*chon, [this, chon, moi] { an(*chon, *moi); });
         if (code == Loi::KHONG_LOI) {
             return;
         }
@@ -195,7 +195,7 @@ void NguoiChoi::onClikDuoi() {
 void NguoiChoi::onClikChiu() {
     phongChoi.cancel(PhongChoi::TU_BO_CHIU);
     try {
-        const platform::Ref<Bai> moi = phongChoi.baiBoc ? phongChoi.baiBoc : phongChoi.baiCuaTren;
+        Bai* moi = phongChoi.van.baiBoc ? phongChoi.baiBoc() : phongChoi.baiCuaTren();
         if (moi && moi->card() && dsBaiTay && KiemTra::sttChiu(*moi->card(), lBaiTrenTay) >= 0) {
             const Card card = *moi->card();
             std::array<Bai*, 3> ba{};
@@ -220,13 +220,13 @@ void NguoiChoi::onClikChiu() {
             }
             dsBaiTay->xoeQuat();
             boChon();
-            if (phongChoi.isKetThucVan) {
+            if (phongChoi.isKetThucVan()) {
                 chon(false, 0.0f);
             } else {
                 phongChoi.kichHoatDanhTraCua();
             }
         }
-        phongChoi.isDoiChiuU = false;
+        phongChoi.van.doiChiuU = false;
     } catch (const std::exception& e) {
         phongChoi.dichVu.log.error(std::string("onClikChiu: ") + e.what());
     }

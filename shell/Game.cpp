@@ -324,7 +324,7 @@ void Game::ghiVan() {
 // --- Rounds --------------------------------------------------------------------------------------
 
 void Game::onClickNew() {
-    if (nguoiDangDanh == &nguoiChoi()) {
+    if (nguoiDangDanh() == &nguoiChoi()) {
         // The start buttons belong to the end of a round; left up, they would start another
         // round at any moment, out of turn.
         if (cacNutBatDauGame) {
@@ -361,7 +361,7 @@ void Game::onClickXemNoc() {
     if (!endGame) {
         return;
     }
-    if (isDebug || (isKetThucVan && dsDiem && dsDiem->isShown())) {
+    if (isDebug || (isKetThucVan() && dsDiem && dsDiem->isShown())) {
         endGame->HienNoc(bobai().xemNoc());
     }
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "cards/Card.h"
-
 #include <string>
 #include <vector>
 
@@ -15,22 +13,17 @@ class BatBienBan {
 public:
     BatBienBan() = delete;
 
-    // Every broken invariant, one text each (empty when all hold):
-    //  - each of the 100 cards in exactly one place (stock, a hand, a discard row, the taken
-    //    cards), no other record anywhere, the taken rows showing exactly the taken cards;
-    //  - hands and taken cards arranged; each seat holding 19 cards with its taken ones, 20 only
-    //    while it owes a discard;
-    //  - the turn held by exactly one seat, every other seat out of its turn;
-    //  - the flags consistent with each other, the stock never below one card in play, the
-    //    count matrix within 0 to 4 and, in play, all zero while the human is third or fourth.
+    // Every broken invariant, one text each (empty when all hold): the model's own
+    // (Van::kiemTraBatBien), then kiemTraView.
     static std::vector<std::string> kiemTra(const PhongChoi& ban);
+    // Whether the views show the model: each discard row shows the seat's row of the model in
+    // its order, the taken rows the taken cards, the stock label the stock, the card on offer
+    // has its view.
+    static std::vector<std::string> kiemTraView(const PhongChoi& ban);
 
-    // The table as text: the round, the flags, the card on offer, then one line per seat.
+    // The table as text: the round, the phase, the card on offer, the buttons, then one line
+    // per seat.
     static std::string inBan(const PhongChoi& ban);
-
-    // "5v", "7n", "9s" (Vạn, Văn, Sách), "CC" for Chi chi.
-    static std::string tenBai(const Card& card);
-    static std::string tenDs(const DsBai& ds);
 };
 
 } // namespace chan

@@ -58,7 +58,8 @@ DanhSachBai& taoHang(platform::Node& cha, std::string name, int depth, float x, 
 } // namespace
 
 ChoNgoi::ChoNgoi(PhongChoi& phongChoi_, platform::Node& cho)
-    : Actor(phongChoi_.dichVu.scheduler), phongChoi(phongChoi_), goc(cho) {
+    : Actor(phongChoi_.dichVu.scheduler), phongChoi(phongChoi_), cua(phongChoi_.cuaChoDangTao()),
+      goc(cho) {
     auto& danh = taoHang(cho, std::string(TEN_DS_DANH), DEPTH_DANH, 0.0f, 0.0f);
     danh.setMaxPerLine(10);
     danh.setCellSize(Bai::KICH_THUOC.x * Bai::SCALE_MAY_CHON * 0.5f,
@@ -118,21 +119,8 @@ void ChoNgoi::thuHetBaiDanh() {
 }
 
 void ChoNgoi::xoaHetBai() {
-    thongKe.vanMoi();
-    lBaiTrenTay.clear();
-    lBaiDuoi.clear();
-    lBaiDanh.clear();
-    lBaiAn.clear();
-    lBaiDanhDuoi.clear();
-    trangThai = CHUA_DEN_LUOT;
-    isDoiU = false;
-    isBoU = false;
+    cua.vanMoi();
     isThinking = false;
-    isUBao = false;
-    isUBaoPhat8D2N = false;
-    isBao = false;
-    isTreoTranh = false;
-    sLoi.clear();
     ChoNgoi::thuHetBaiDanh();
 }
 
@@ -221,10 +209,6 @@ void ChoNgoi::Diem(int value) {
     }
 }
 
-DsBai ChoNgoi::LBDanh() const {
-    return dsBaiDanh ? dsBaiDanh->ListBaiDangHien() : DsBai{};
-}
-
 int ChoNgoi::viTri() const {
     return phongChoi.viTri(*this);
 }
@@ -293,8 +277,10 @@ void ChoNgoi::bocNoc() {
     Bai& view = taoBai(*card, *noc);
     view.scaleBai(Bai::SCALE_MAY_CHON);
     view.boc();
+    phongChoi.van.hienThem(viTri(), card);
+    phongChoi.van.phat({.loai = SuKienVan::Loai::Boc, .cho = viTri(), .bai = {card}});
     dsBaiDanh->themBai(view, true);
-    phongChoi.Boc(view, *dsBaiDanh);
+    phongChoi.Boc(*this, view);
 }
 
 bool ChoNgoi::danh(Bai& _bai) {
@@ -303,15 +289,17 @@ bool ChoNgoi::danh(Bai& _bai) {
     trangThai = DA_DANH;
     _bai.reSet();
     _bai.scaleBai(Bai::SCALE_MAY_CHON);
-    if (phongChoi.isTraCua) {
+    phongChoi.van.phat({.loai = SuKienVan::Loai::Danh, .cho = viTri(), .bai = {&card}});
+    if (phongChoi.isTraCua()) {
         phongChoi.TraCua(_bai);
     } else {
+        phongChoi.van.hienThem(viTri(), &card);
         dsBaiDanh->themBai(_bai, true);
     }
     lBaiDanh.push_back(&card);
     lBaiDanhDuoi.push_back(&card);
     HamVeMang::xoaBanGhi(lBaiTrenTay, card);
-    const bool r = phongChoi.Danh(_bai, *dsBaiDanh);
+    const bool r = phongChoi.Danh(*this, _bai);
     KiemTra::sapXepTinhU(lBaiTrenTay);
     checkDoiU();
     return r;
@@ -322,9 +310,11 @@ void ChoNgoi::an(Bai& _baiTay, Bai& _baiAn) {
     _baiAn.reSet();
     _baiTay.scaleBai(Bai::SCALE_MAY);
     _baiAn.scaleBai(Bai::SCALE_MAY);
-    dsBaiAn->themBai(_baiTay, _baiAn);
     Card& tay = *_baiTay.card();
     Card& tren = *_baiAn.card();
+    phongChoi.van.hienBo(&tren);
+    phongChoi.van.phat({.loai = SuKienVan::Loai::An, .cho = viTri(), .bai = {&tren, &tay}});
+    dsBaiAn->themBai(_baiTay, _baiAn);
     if (!HamVeMang::xoaBanGhi(lBaiTrenTay, tay)) {
         phongChoi.dichVu.log.error("khong xoa duoc");
     }
@@ -340,23 +330,24 @@ void ChoNgoi::an(Bai& _baiTay, Bai& _baiAn) {
 }
 
 void ChoNgoi::duoi() {
-    if (!phongChoi.baiBoc) {
+    if (!phongChoi.van.baiBoc) {
         phongChoi.dichVu.log.error("ChoNgoi.duoi: khong co bai boc");
         return;
     }
     trangThai = DUOI;
-    Card* card = phongChoi.baiBoc->card();
+    Card* card = phongChoi.van.baiBoc;
+    phongChoi.van.phat({.loai = SuKienVan::Loai::Duoi, .cho = viTri(), .bai = {card}});
     lBaiDuoi.push_back(card);
     lBaiDanhDuoi.push_back(card);
     phongChoi.Duoi();
 }
 
 platform::Sequence ChoNgoi::chiu(platform::Ref<Bai> _baiAn) {
-    const int van = phongChoi.soVan();
+    const int soVanNay = phongChoi.soVan();
     trangThai = CHIU;
     phongChoi.Chiu(*this, *_baiAn);
     co_await wait(PhongChoi::DOI_CHIU);
-    if (phongChoi.soVan() != van || !_baiAn) {
+    if (phongChoi.soVan() != soVanNay || !_baiAn) {
         co_return;
     }
 
@@ -383,6 +374,9 @@ platform::Sequence ChoNgoi::chiu(platform::Ref<Bai> _baiAn) {
         views[i]->scaleBai(Bai::SCALE_MAY);
         HamVeMang::xoaBanGhi(lBaiTrenTay, *ba[i]);
     }
+    phongChoi.van.hienBo(&c);
+    phongChoi.van.phat(
+        {.loai = SuKienVan::Loai::Chiu, .cho = viTri(), .bai = {&c, ba[0], ba[1], ba[2]}});
     dsBaiAn->themBai(*views[0], *_baiAn);
     dsBaiAn->themBai(*views[1], *views[2]);
     lBaiAn.push_back(&c);
@@ -393,7 +387,7 @@ platform::Sequence ChoNgoi::chiu(platform::Ref<Bai> _baiAn) {
     KiemTra::sapXepTinhU(lBaiTrenTay);
     KiemTra::sapXepTinhU(lBaiAn);
     co_await wait(PhongChoi::DOI_DANH);
-    if (phongChoi.soVan() != van) {
+    if (phongChoi.soVan() != soVanNay) {
         co_return;
     }
 
@@ -411,7 +405,7 @@ platform::Sequence ChoNgoi::chiu(platform::Ref<Bai> _baiAn) {
         co_return;
     }
     const int conLai = phongChoi.bobai().soBaiConLai();
-    thongKe.isDiaU = conLai == 23 || (conLai == 22 && phongChoi.baiBoc);
+    thongKe.isDiaU = conLai == 23 || (conLai == 22 && phongChoi.van.baiBoc);
     thongKe.cardAnCuoi = c;
     thongKe.isChiuU = true;
     KiemTraU::kiemTraCacCuoc(lBaiTrenTay, lBaiAn, thongKe);
@@ -429,9 +423,13 @@ void ChoNgoi::chiu(Bai& _baiAn, Bai& _b1, Bai& _b2, Bai& _b3) {
         view->reSet();
         view->scaleBai(Bai::SCALE_MAY);
     }
+    Card& c = *_baiAn.card();
+    phongChoi.van.hienBo(&c);
+    phongChoi.van.phat({.loai = SuKienVan::Loai::Chiu,
+                        .cho = viTri(),
+                        .bai = {&c, _b1.card(), _b2.card(), _b3.card()}});
     dsBaiAn->themBai(_b1, _baiAn);
     dsBaiAn->themBai(_b2, _b3);
-    Card& c = *_baiAn.card();
     for (Bai* view : {&_b1, &_b2, &_b3}) {
         HamVeMang::xoaBanGhi(lBaiTrenTay, *view->card());
     }
@@ -488,6 +486,7 @@ bool ChoNgoi::tudongDanh(Card& _trenTay) {
 Bai& ChoNgoi::taoBai(Card& card, platform::Node& choChua) {
     Bai& view = phongChoi.mauBai()(choChua);
     view.capNhatBai(card);
+    phongChoi.ganView(card, view);
     return view;
 }
 
@@ -495,6 +494,7 @@ Bai& ChoNgoi::taoBai(Card& card, bool enabledButton, platform::Node& choChua, Da
     Bai& view = phongChoi.mauBai()(choChua);
     view.capNhatBai(card, dsBai);
     view.enabledButton(enabledButton);
+    phongChoi.ganView(card, view);
     return view;
 }
 

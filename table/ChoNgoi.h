@@ -9,6 +9,7 @@
 #include "platform/Sprite.h"
 #include "rules/BaiChoNgoi.h"
 #include "rules/TongKeNguoiChoi.h"
+#include "van/CuaCho.h"
 #include "views/Bai.h"
 #include "views/DanhSachBai.h"
 #include "views/DanhSachChanCa.h"
@@ -19,10 +20,11 @@ namespace chan {
 
 class PhongChoi;
 
-// One player's place at the table: the hand, the cards taken, discarded and passed, the state
-// within the turn, the running score (stored at once on every change), the violation marks of
-// the round and the seat's pieces on screen. The seat carries out its player's moves on its own
-// lists and views and reports each to the table, which decides what happens next.
+// One player's place at the table: the running score (stored at once on every change), the
+// seat's pieces on screen, and its part of the round (its cards, its state within the turn, its
+// tally and violation marks), which lives in the round's model (CuaCho) and is reached here by
+// the same names. The seat carries out its player's moves on the model and its views and
+// reports each to the table, which decides what happens next.
 //
 // The computer and human seats live in layers above the table and override the virtual
 // operations below: the three of the round (thuHetBaiDanh, xoaHetBai, chiaBai) and the three
@@ -31,13 +33,13 @@ class PhongChoi;
 class ChoNgoi : public platform::Actor {
 public:
     // States within the turn.
-    static constexpr int CHUA_DEN_LUOT = 0;
-    static constexpr int DEN_LUOT = 1;
-    static constexpr int AN = 2;
-    static constexpr int BOC_BAI = 3;
-    static constexpr int CHIU = 4;
-    static constexpr int DA_DANH = 5;
-    static constexpr int DUOI = 6;
+    static constexpr int CHUA_DEN_LUOT = CuaCho::CHUA_DEN_LUOT;
+    static constexpr int DEN_LUOT = CuaCho::DEN_LUOT;
+    static constexpr int AN = CuaCho::AN;
+    static constexpr int BOC_BAI = CuaCho::BOC_BAI;
+    static constexpr int CHIU = CuaCho::CHIU;
+    static constexpr int DA_DANH = CuaCho::DA_DANH;
+    static constexpr int DUOI = CuaCho::DUOI;
 
     // Hand sizes at the deal: the dealer's, and every other seat's.
     static constexpr int SO_BAI_CAI = 20;
@@ -55,11 +57,14 @@ public:
     static constexpr std::string_view KHONG_LUU_DIEM = "Không lưu được điểm";
     static constexpr double THOI_GIAN_KHONG_LUU = 3.0;
 
-    // Builds the seat's pieces under `cho`, the seat's own node on the table.
+    // Builds the seat's pieces under `cho`, the seat's own node on the table. Seats are made by
+    // the table, in seat order: the seat takes the model's part of the seat being made.
     ChoNgoi(PhongChoi& phongChoi, platform::Node& cho);
     ~ChoNgoi() override;
 
     PhongChoi& phongChoi;
+    // This seat's part of the round's model.
+    CuaCho& cua;
 
     // Screen pieces.
     platform::Ref<platform::Node> goc;       // the seat's own node
@@ -71,24 +76,25 @@ public:
     platform::Ref<platform::Label> ten;      // the seat's name (shown for computer seats)
 
     bool isMay = true;
-    DsBai lBaiTrenTay;  // the hand, arranged
-    DsBai lBaiDuoi;     // drawn cards passed, in order
-    DsBai lBaiDanh;     // discards, in order
-    DsBai lBaiAn;       // taken and claimed cards, arranged
-    DsBai lBaiDanhDuoi; // discards and passed cards, in order
-    TongKeNguoiChoi thongKe;
-    int trangThai = CHUA_DEN_LUOT;
-    bool isDoiU = false;
+    // The model's lists and marks of this seat, by their names at the table.
+    DsBai& lBaiTrenTay = cua.tay;       // the hand, arranged
+    DsBai& lBaiDuoi = cua.duoi;         // drawn cards passed, in order
+    DsBai& lBaiDanh = cua.danh;         // discards, in order
+    DsBai& lBaiAn = cua.an;             // taken and claimed cards, arranged
+    DsBai& lBaiDanhDuoi = cua.danhDuoi; // discards and passed cards, in order
+    TongKeNguoiChoi& thongKe = cua.thongKe;
+    int& trangThai = cua.trangThai;
+    bool& isDoiU = cua.isDoiU;
     std::string Ten;
-    bool isBoU = false;
+    bool& isBoU = cua.isBoU;
     bool isThinking = false;
     float thinkingTime = 0.0f;
     float fDenta = 0.0f; // added to HangSo::THOI_GIAN_NGHI, the countdown ring's length
-    bool isTreoTranh = false;
-    bool isBao = false;
-    bool isUBao = false;
-    bool isUBaoPhat8D2N = false;
-    std::string sLoi;
+    bool& isTreoTranh = cua.isTreoTranh;
+    bool& isBao = cua.isBao;
+    bool& isUBao = cua.isUBao;
+    bool& isUBaoPhat8D2N = cua.isUBaoPhat8D2N;
+    std::string& sLoi = cua.sLoi;
 
     // --- The round --------------------------------------------------------------------------
     // Empties the taken rows and the discard row; the card lists stay.
@@ -115,11 +121,11 @@ public:
     void Diem(int value);
     std::string sDiem() const { return std::to_string(diem_); }
 
-    // The cards shown in the discard row, in display order: what the rules and the computer
-    // seats read as this seat's visible cards.
-    DsBai LBDanh() const;
+    // The cards the discard row shows, in display order: what the rules and the computer seats
+    // read as this seat's visible cards.
+    const DsBai& LBDanh() const { return cua.hien; }
     // The lists the take and discard checks read.
-    BaiChoNgoi baiChoNgoi() const { return {lBaiTrenTay, lBaiAn, lBaiDanh, lBaiDuoi}; }
+    BaiChoNgoi baiChoNgoi() const { return cua.baiChoNgoi(); }
 
     // --- Turn marker and countdown ------------------------------------------------------------
     void chon(bool _chon, float denta);

@@ -1,12 +1,12 @@
 #include "table/PhongChoi.h"
 
-#include "cards/HamVeMang.h"
 #include "table/BatBienBan.h"
 #include "views/MauBai.h"
 #include "widgets/HangSo.h"
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace chan {
 
@@ -57,11 +57,11 @@ PhongChoi::PhongChoi(DichVuBan dichVu_, platform::Node& goc_, TaoChoNgoi taoChoN
     }
     taoCanh(goc_);
     themDebug("Start");
-    HamVeMang::reSetMang(mangCacBaiDaDanh);
     for (int i = 0; i < 4; ++i) {
         auto& cho =
             goc->addChild<platform::Node>(std::string(TEN_NODE_CHO[static_cast<std::size_t>(i)]));
         cho.setPosition(VI_TRI_CHO[static_cast<std::size_t>(i)]);
+        dangTao_ = i;
         choNgoi_[static_cast<std::size_t>(i)] = taoChoNgoi(*this, cho, i);
         if (!choNgoi_[static_cast<std::size_t>(i)]) {
             throw std::invalid_argument("PhongChoi: the seat factory made no seat");
@@ -212,18 +212,20 @@ platform::Sequence PhongChoi::BatDauChoi() {
 void PhongChoi::batDauChoi() {
     themDebug("batDauChoi");
     khoiTaoLaiBan();
-    isKetThucVan = false;
     chiaBai();
     // A computer dealer's winning hand may have ended the round during the deal; the request
     // would only wait behind the end until the next reset.
-    isLuotTiep = !daXongVan_;
+    van.traoLuot = !van.daXongVan();
 }
 
 void PhongChoi::khoiTaoLaiBan() {
     themDebug("khoiTaoLaiBan");
-    ++soVan_;
-    daXongVan_ = false;
-    coNguoiThang_ = false;
+    // The new round's rules are those of the options now; the seats are emptied below, with
+    // their views.
+    van.vanMoi();
+    van.luat = {.u411 = tuyChon(HangSo::KEY_U_4_11, HangSo::MAC_DINH_U_4_11),
+                .nangCao = tuyChon(HangSo::KEY_NANG_CAO, HangSo::MAC_DINH_NANG_CAO),
+                .ga = tuyChon(HangSo::KEY_GA, HangSo::MAC_DINH_GA)};
     // Whatever the last round left running (a claim or a take still waiting, a turn sequence)
     // belongs to that round: its views are about to be destroyed.
     for (auto& cho : choNgoi_) {
@@ -243,22 +245,9 @@ void PhongChoi::khoiTaoLaiBan() {
         }
         choNgoi(i).chon(false, 0.0f);
     }
-    isKetThucVan = false;
-    isDoiChiuU = false;
-    isDangTraCua = false;
-    isTraCua = false;
-    isLuotTiep = false;
-    cai = nullptr;
-    dsChuaBaiVuadanh.reset();
-    nguoiDanhTruoc = nullptr;
-    nguoiDangDanh = nullptr;
-    nguoiDangChiu = nullptr;
-    baiBoc.reset();
-    baiCuaTren.reset();
-    cardU = nullptr;
     xoaHetBai();
+    views_.clear();
     hienNut(btDsCuoc, true);
-    HamVeMang::reSetMang(mangCacBaiDaDanh);
 }
 
 void PhongChoi::xoaHetBai() {
@@ -282,9 +271,9 @@ void PhongChoi::chiaBai() {
         d = kichBan->cai;
     } else {
         const Card* lat = bobai_.bocCai();
-        d = viTriCai(nguoiBocCai, lat ? lat->so : Giatri::CHI_CHI);
+        d = viTriCai(van.nguoiBocCai, lat ? lat->so : Giatri::CHI_CHI);
     }
-    cai = &choNgoi(d);
+    van.cai = d;
 
     auto chiaCho = [&](int viTri, int soBai) {
         if (!kichBan) {
@@ -311,7 +300,14 @@ void PhongChoi::chiaBai() {
                               kichBan->noc[i]);
         }
     }
-    cai->chiaBai(std::move(tayCai));
+    van.phat({.loai = SuKienVan::Loai::Chia, .cho = d, .bai = tayCai});
+    for (int i = 0; i < 4; ++i) {
+        if (i != d) {
+            van.phat(
+                {.loai = SuKienVan::Loai::Chia, .cho = i, .bai = tay[static_cast<std::size_t>(i)]});
+        }
+    }
+    choNgoi(d).chiaBai(std::move(tayCai));
     for (int i = 0; i < 4; ++i) {
         if (i != d) {
             choNgoi(i).chiaBai(std::move(tay[static_cast<std::size_t>(i)]));
@@ -334,37 +330,34 @@ int PhongChoi::viTriCai(int nguoiBocCai, int soLat) {
 
 void PhongChoi::updateThutu() {
     themDebug("updateThutu");
-    iThuTu = 1;
+    van.iThuTu = 1;
     for (int i = 1; i < 4; ++i) {
         if (choNgoi(i).Diem() >= nguoiChoi().Diem()) {
-            ++iThuTu;
+            ++van.iThuTu;
         }
     }
 }
 
 void PhongChoi::nguoiDanhTiep() {
-    nguoiDanhTruoc = nguoiDangDanh;
-    if (nguoiDanhTruoc) {
-        nguoiDanhTruoc->chon(false, 0.0f);
-        nguoiDanhTruoc->trangThai = ChoNgoi::CHUA_DEN_LUOT;
+    van.danhTruoc = van.dangDanh;
+    if (ChoNgoi* truoc = nguoiDanhTruoc()) {
+        truoc->chon(false, 0.0f);
+        truoc->trangThai = ChoNgoi::CHUA_DEN_LUOT;
     }
-    ChoNgoi* tiep = nullptr;
-    if (cai) {
-        tiep = cai;
-        cai = nullptr;
-    } else if (nguoiDangDanh) {
-        tiep = &choNgoi((viTri(*nguoiDangDanh) + 1) % 4);
+    if (van.cai != Van::KHONG_AI) {
+        van.dangDanh = std::exchange(van.cai, Van::KHONG_AI);
+    } else if (van.dangDanh != Van::KHONG_AI) {
+        van.dangDanh = (van.dangDanh + 1) % 4;
     } else {
-        tiep = &nguoiChoi();
+        van.dangDanh = 0;
     }
-    nguoiDangDanh = tiep;
-    nguoiDangDanh->chon(true, 0.0f);
-    nguoiDangDanh->trangThai = ChoNgoi::DEN_LUOT;
+    nguoiDangDanh()->chon(true, 0.0f);
+    nguoiDangDanh()->trangThai = ChoNgoi::DEN_LUOT;
 }
 
 void PhongChoi::onFrame() {
-    if (isLuotTiep && !isTraCua && !isKetThucVan) {
-        isLuotTiep = false;
+    if (van.traoLuot && !isTraCua() && !isKetThucVan()) {
+        van.traoLuot = false;
         start(DoiDanh());
     }
 }
@@ -442,6 +435,18 @@ void PhongChoi::callHienQuancao(const std::string& str) {
 
 std::vector<std::string> PhongChoi::kiemTraBatBien() const {
     return BatBienBan::kiemTra(*this);
+}
+
+Bai* PhongChoi::viewCua(const Card* card) const {
+    if (!card) {
+        return nullptr;
+    }
+    const auto it = views_.find(card);
+    return it == views_.end() ? nullptr : it->second.get();
+}
+
+void PhongChoi::ganView(const Card& card, Bai& view) {
+    views_[&card] = platform::Ref<Bai>(&view);
 }
 
 std::string PhongChoi::inBan() const {

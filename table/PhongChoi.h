@@ -13,6 +13,7 @@
 #include "table/DichVuBan.h"
 #include "table/KetThucVanPanel.h"
 #include "table/KichBanChia.h"
+#include "van/Van.h"
 #include "views/Bai.h"
 #include "views/DanhSachBai.h"
 #include "widgets/HangSo.h"
@@ -24,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace chan {
@@ -135,32 +137,44 @@ public:
     ChoNgoi& nguoiCuaTren(const ChoNgoi& _chongoi) const;
 
     // --- Round state ------------------------------------------------------------------------
-    int iThuTu = 4;
-    bool isDoiChiuU = false;
-    bool isDangTraCua = false;
-    bool isTraCua = false;
-    bool isLuotTiep = false;
-    bool isKetThucVan = false;
+    // The round's model: every card's place, the offer, the turn, the phase. The table changes
+    // it as moves are made and draws what it holds.
+    Van van;
     bool bThoat = false;
     bool bDung = false;
-    MangSoCayBai mangCacBaiDaDanh{};
-    int nguoiBocCai = 0;
-    ChoNgoi* cai = nullptr;
-    platform::Ref<DanhSachBai> dsChuaBaiVuadanh;
-    ChoNgoi* nguoiDanhTruoc = nullptr;
-    ChoNgoi* nguoiDangDanh = nullptr;
-    ChoNgoi* nguoiDangChiu = nullptr;
-    platform::Ref<Bai> baiBoc;
-    platform::Ref<Bai> baiCuaTren;
-    Card* cardU = nullptr;
+
+    // The model's phase and marks by their names at the table (read-only).
+    bool isDoiChiuU() const { return van.doiChiuU; }
+    bool isDangTraCua() const { return van.isDangTraCua(); }
+    bool isTraCua() const { return van.isTraCua(); }
+    bool isLuotTiep() const { return van.traoLuot; }
+    bool isKetThucVan() const { return van.isKetThucVan(); }
+    // The seats the model names: the dealer before its first turn, the seat that acted before
+    // the current one, the current seat, the claimer owing a return discard (null for none).
+    ChoNgoi* cai() const { return seat(van.cai); }
+    ChoNgoi* nguoiDanhTruoc() const { return seat(van.danhTruoc); }
+    ChoNgoi* nguoiDangDanh() const { return seat(van.dangDanh); }
+    ChoNgoi* nguoiDangChiu() const { return seat(van.dangChiu); }
+    // The views of the card on offer (null when none is).
+    Bai* baiBoc() const { return viewCua(van.baiBoc); }
+    Bai* baiCuaTren() const { return viewCua(van.baiCuaTren); }
+    // The table's view of a card, or null: each card has at most one at a time, made when the
+    // card first shows and moved from row to row after it.
+    Bai* viewCua(const Card* card) const;
+    const MangSoCayBai& mangCacBaiDaDanh() const { return van.mangCacBaiDaDanh; }
 
     // Rounds started so far; a sequence of an earlier round never acts on a later one.
-    int soVan() const { return soVan_; }
+    int soVan() const { return van.soVan(); }
     // The round has ended (won, drawn or stopped): set by the common end, cleared by the reset.
     // Unlike isKetThucVan it is not set while a win is only offered to the human.
-    bool daXongVan() const { return daXongVan_; }
+    bool daXongVan() const { return van.daXongVan(); }
     // A seat has won this round (from the start of the win, before the round-end panel).
-    bool coNguoiThang() const { return coNguoiThang_; }
+    bool coNguoiThang() const { return van.coNguoiThang(); }
+
+    // The part of the model of the seat the table is making now (for the seat's constructor).
+    CuaCho& cuaChoDangTao() { return van.cho[static_cast<std::size_t>(dangTao_)]; }
+    // Records the view of a card (ChoNgoi::taoBai): viewCua finds it from then on.
+    void ganView(const Card& card, Bai& view);
 
     // The next deal follows this plan (one round only).
     void datKichBanChia(KichBanChia kichBan) { kichBan_ = std::move(kichBan); }
@@ -173,7 +187,7 @@ public:
     // The dealer's seat index for a turned-up card of rank soLat, counted from nguoiBocCai:
     // that seat itself on a 5, a 9 or Chi chi, the next on a 2 or a 6, and so on.
     static int viTriCai(int nguoiBocCai, int soLat);
-    int ThuTuNguoiCHoi() const { return iThuTu; }
+    int ThuTuNguoiCHoi() const { return van.iThuTu; }
     // The per-frame check: a requested hand-over starts the turn sequence, unless a return
     // discard is owed or the round is held.
     void onFrame() override;
@@ -185,8 +199,9 @@ public:
 
     // --- Turn actions -------------------------------------------------------------------------
     platform::Sequence DoiDanh();
-    void Boc(Bai& _bai, DanhSachBai& _dsBai);
-    bool Danh(Bai& _bai, DanhSachBai& _dsDanh);
+    // nguoiBoc drew the card of the view _bai; nguoiDanh discarded the card of _bai.
+    void Boc(ChoNgoi& nguoiBoc, Bai& _bai);
+    bool Danh(ChoNgoi& nguoiDanh, Bai& _bai);
     void An();
     void Duoi();
     // The computer discard step for the current seat; what its danh returned.
@@ -234,7 +249,8 @@ public:
     void callHienQuancao(const std::string& str);
 
     // --- Checks for tests and the simulator -----------------------------------------------------
-    // Every broken invariant of the whole table, as text (empty when all hold).
+    // Every broken invariant of the whole table, as text (empty when all hold): the model's own,
+    // then whether the views show the model.
     std::vector<std::string> kiemTraBatBien() const;
     // The table as text, for failures and debugging.
     std::string inBan() const;
@@ -270,13 +286,19 @@ private:
     bool traCuaDanh(Bai& _bai);
     void hienNut(const platform::Ref<platform::Button>& nut, bool hien);
 
+    ChoNgoi* seat(int viTri) const {
+        return viTri >= 0 && viTri < 4 ? choNgoi_[static_cast<std::size_t>(viTri)].get() : nullptr;
+    }
+    // The index of a seat, or Van::KHONG_AI for none.
+    int so(const ChoNgoi* cho) const { return cho ? viTri(*cho) : Van::KHONG_AI; }
+
     BoBai bobai_;
     Bai::Mau mau_;
     std::array<std::unique_ptr<ChoNgoi>, 4> choNgoi_;
+    // The seat the factory is making now: its constructor takes that part of the model.
+    int dangTao_ = 0;
     std::optional<KichBanChia> kichBan_;
-    int soVan_ = 0;
-    bool daXongVan_ = false;
-    bool coNguoiThang_ = false;
+    std::unordered_map<const Card*, platform::Ref<Bai>> views_;
     std::vector<std::pair<int, SuKienHienQuanCao>> hienQuanCao_;
     std::vector<std::pair<int, SuKienLoadQuanCao>> loadQuanCao_;
     int suKienTiep_ = 1;

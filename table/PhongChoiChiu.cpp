@@ -13,15 +13,16 @@ namespace chan {
 // --- Claims ------------------------------------------------------------------------------------
 
 bool PhongChoi::kiemTraChiu(bool nguoiChoiCo) {
-    const platform::Ref<Bai> moi = baiCuaTren ? baiCuaTren : baiBoc;
-    if (!moi || !moi->card()) {
+    const Card* moi = van.baiCuaTren ? van.baiCuaTren : van.baiBoc;
+    Bai* view = viewCua(moi);
+    if (!view) {
         return false;
     }
-    const Card& card = *moi->card();
+    const Card& card = *moi;
     for (int i = 1; i < 4; ++i) {
         ChoNgoi& may = choNgoi(i);
         if (KiemTra::sttChiu(card, may.lBaiTrenTay) >= 0) {
-            may.start(may.chiu(moi));
+            may.start(may.chiu(platform::Ref<Bai>(view)));
             return true;
         }
     }
@@ -36,8 +37,8 @@ bool PhongChoi::kiemTraChiu(bool nguoiChoiCo) {
         dichVu.vibration.vibrate();
     }
     hienNut(btDanh, false);
-    if (nguoiDangDanh) {
-        nguoiDangDanh->chon(false, 0.0f);
+    if (nguoiDangDanh()) {
+        nguoiDangDanh()->chon(false, 0.0f);
     }
     if (tuyChon(HangSo::KEY_NGHI_NHANH, HangSo::MAC_DINH_NGHI_NHANH)) {
         cancel(TU_DUOI);
@@ -46,7 +47,7 @@ bool PhongChoi::kiemTraChiu(bool nguoiChoiCo) {
     }
     hienNut(btChiu, true);
     hienNut(btHuy, true);
-    isDoiChiuU = true;
+    van.doiChiuU = true;
     return true;
 }
 
@@ -60,39 +61,39 @@ bool PhongChoi::isChiuCuaTren(std::string_view sTenChiu, std::string_view sTenBi
 void PhongChoi::Chiu(ChoNgoi& nguoiChiu, Bai& _bai) {
     dichVu.log.info("--------------------------------chiu");
     hienNut(btChiu, false);
-    isDangTraCua = false;
-    isTraCua = true;
-    nguoiDangChiu = &nguoiChiu;
+    van.roi(GiaiDoan::TraCuaBoc);
+    van.chuyen(GiaiDoan::NoTraCua);
+    van.dangChiu = viTri(nguoiChiu);
     bool traoLuot = false;
-    if (nguoiDangDanh && isChiuCuaTren(nguoiChiu.Ten, nguoiDangDanh->Ten) && !baiBoc) {
+    if (nguoiDangDanh() && isChiuCuaTren(nguoiChiu.Ten, nguoiDangDanh()->Ten) && !van.baiBoc) {
         dichVu.log.info("chiu cua tren");
         dichVu.log.info("chiu bai danh");
-        isTraCua = false;
+        van.roi(GiaiDoan::NoTraCua);
         nguoiDanhTiep();
         traoLuot = true;
     }
-    if (nguoiDangDanh && !nguoiDangDanh->isMay) {
+    if (nguoiDangDanh() && !nguoiDangDanh()->isMay) {
         cancel(TU_DUOI);
     }
     // Whoever claims, the human has nothing to press until the claimer's return discard. After
     // an upper-seat claim of the human's discard the turn is no longer his, and buttons left
     // shown would let him discard again out of turn.
     AnHienTatCaNutNguoiChoi(false);
-    if (nguoiDangDanh) {
-        nguoiDangDanh->chon(false, 0.0f);
+    if (nguoiDangDanh()) {
+        nguoiDangDanh()->chon(false, 0.0f);
     }
     nguoiChiu.chon(true, 0.0f);
-    ChoNgoi* biChiu = traoLuot ? nguoiDanhTruoc : nguoiDangDanh;
+    ChoNgoi* biChiu = traoLuot ? nguoiDanhTruoc() : nguoiDangDanh();
     if (biChiu) {
-        biChiu->biChiu(_bai, static_cast<bool>(baiBoc));
+        biChiu->biChiu(_bai, van.baiBoc != nullptr);
     }
 }
 
 // --- Wins --------------------------------------------------------------------------------------
 
 bool PhongChoi::kiemTraUTatCa(Bai& _bai) {
-    cardU = _bai.card();
-    const int dau = nguoiDangDanh ? viTri(*nguoiDangDanh) : 0;
+    van.cardU = _bai.card();
+    const int dau = nguoiDangDanh() ? viTri(*nguoiDangDanh()) : 0;
     for (int k = 0; k < 4; ++k) {
         if (kiemTraU(choNgoi((dau + k) % 4))) {
             return true;
@@ -102,7 +103,7 @@ bool PhongChoi::kiemTraUTatCa(Bai& _bai) {
 }
 
 bool PhongChoi::kiemTraU(ChoNgoi& may) {
-    if (!cardU) {
+    if (!van.cardU) {
         return false;
     }
     // Every draw tests every seat, so the trial arrangement is kept for the hands that can win:
@@ -110,23 +111,23 @@ bool PhongChoi::kiemTraU(ChoNgoi& may) {
     // the cards must make ten groups. A hand failing either cannot win on the card: the same
     // answer, without the trial.
     const bool cungHang = std::any_of(may.lBaiTrenTay.begin(), may.lBaiTrenTay.end(),
-                                      [this](const Card* c) { return c->so == cardU->so; });
-    if (!cungHang || !KiemTraU::duMuoiNhom(may.lBaiTrenTay, may.lBaiAn, *cardU)) {
+                                      [this](const Card* c) { return c->so == van.cardU->so; });
+    if (!cungHang || !KiemTraU::duMuoiNhom(may.lBaiTrenTay, may.lBaiAn, *van.cardU)) {
         return false;
     }
     const bool nangCao = tuyChon(HangSo::KEY_NANG_CAO, HangSo::MAC_DINH_NANG_CAO);
-    bool isChi = cardU->so == Giatri::CHI_CHI;
+    bool isChi = van.cardU->so == Giatri::CHI_CHI;
     if (!may.isMay) {
         isChi = isChi && !nangCao;
     }
-    if (KiemTraU::kiemTraU(may.lBaiTrenTay, may.lBaiAn, cardU, isChi) < 0) {
+    if (KiemTraU::kiemTraU(may.lBaiTrenTay, may.lBaiAn, van.cardU, isChi) < 0) {
         return false;
     }
     if (may.isMay) {
         if (!tuyChon(HangSo::KEY_U_4_11, HangSo::MAC_DINH_U_4_11) ||
-            iDiemU(may, *cardU) > TongKeNguoiChoi::DIEM_TOI_DA_4_11) {
-            nguoiBocCai = viTri(may);
-            start(uBai(&may, cardU));
+            iDiemU(may, *van.cardU) > TongKeNguoiChoi::DIEM_TOI_DA_4_11) {
+            van.nguoiBocCai = viTri(may);
+            start(uBai(&may, van.cardU));
             return true;
         }
         may.isBoU = true;
@@ -138,9 +139,9 @@ bool PhongChoi::kiemTraU(ChoNgoi& may) {
     if (tuyChon(HangSo::KEY_DUNG, HangSo::MAC_DINH_DUNG)) {
         dichVu.vibration.vibrate();
     }
-    nguoiBocCai = 0;
-    if (nguoiDangDanh) {
-        nguoiDangDanh->chon(false, 0.0f);
+    van.nguoiBocCai = 0;
+    if (nguoiDangDanh()) {
+        nguoiDangDanh()->chon(false, 0.0f);
     }
     // While the win is on offer the round is held: a take or a pass now would hand the turn on
     // behind the hold, and nothing would ever pick it up again.
@@ -150,7 +151,7 @@ bool PhongChoi::kiemTraU(ChoNgoi& may) {
     hienNut(btDanh, false);
     if (tuyChon(HangSo::KEY_U_4_11, HangSo::MAC_DINH_U_4_11)) {
         hienNut(btHuy, true);
-        isDoiChiuU = true;
+        van.doiChiuU = true;
     }
     if (tuyChon(HangSo::KEY_NGHI_NHANH, HangSo::MAC_DINH_NGHI_NHANH)) {
         cancel(TU_DUOI);
@@ -158,7 +159,7 @@ bool PhongChoi::kiemTraU(ChoNgoi& may) {
         may.chon(true, 0.0f);
     }
     hienNut(btU, true);
-    isKetThucVan = true;
+    van.chuyen(GiaiDoan::MoiU);
     return true;
 }
 
@@ -244,10 +245,10 @@ int PhongChoi::iDiemU(ChoNgoi& may, Card& _card) {
 }
 
 platform::Sequence PhongChoi::uBai(ChoNgoi* may, Card* _card) {
-    const int van = soVan_;
+    const int soVanNay = van.soVan();
     // The win holds the round from now on: nothing may move during the wait below.
-    isKetThucVan = true;
-    coNguoiThang_ = true;
+    van.chuyen(GiaiDoan::DangU);
+    van.nguoiThang = viTri(*may);
     AnHienTatCaNutNguoiChoi(false);
     cancel(TU_BOC);
     cancel(TU_DUOI);
@@ -255,7 +256,7 @@ platform::Sequence PhongChoi::uBai(ChoNgoi* may, Card* _card) {
     DsBai W;
     tinhThang(*may, may->lBaiTrenTay, may->lBaiAn, may->thongKe, _card, false, &W);
     co_await wait(DOI_U_BAI);
-    if (van != soVan_) {
+    if (soVanNay != van.soVan()) {
         co_return;
     }
     start(ChienThang(may, std::move(W)));
@@ -270,7 +271,7 @@ platform::Sequence PhongChoi::uBai(ChoNgoi* may, Card* _card) {
 
 int PhongChoi::iDiemUNguoiChoi() {
     ChoNgoi& nguoi = nguoiChoi();
-    return cardU ? iDiemU(nguoi, *cardU) : nguoi.thongKe.iDiem();
+    return van.cardU ? iDiemU(nguoi, *van.cardU) : nguoi.thongKe.iDiem();
 }
 
 void PhongChoi::tuU() {
@@ -290,8 +291,8 @@ void PhongChoi::nguoiChoiU() {
     cancel(TU_U);
     cancel(TU_DANH);
     AnHienTatCaNutNguoiChoi(false);
-    nguoiBocCai = 0;
-    start(uBai(&nguoiChoi(), cardU));
+    van.nguoiBocCai = 0;
+    start(uBai(&nguoiChoi(), van.cardU));
 }
 
 void PhongChoi::nguoiChoiHuy() {
@@ -308,7 +309,7 @@ void PhongChoi::nguoiChoiHuy() {
         nguoi.sLoi = "Bỏ ù";
     }
     AnHienTatCaNutNguoiChoi(false);
-    const bool sauBoUBoc = boU && baiBoc;
+    const bool sauBoUBoc = boU && van.baiBoc;
     schedule(std::string(CHOI_TIEP), DOI_CHOI_TIEP,
              [this, sauBoUBoc] { start(choiTiep(sauBoUBoc)); });
 }
@@ -349,14 +350,13 @@ void PhongChoi::batDauChienThang(ChoNgoi& choNgoi, DsBai listU) {
 }
 
 platform::Sequence PhongChoi::ChienThang(ChoNgoi* choNgoi, DsBai listU) {
-    coNguoiThang_ = true;
+    van.nguoiThang = viTri(*choNgoi);
     phatAmNgauNhien(AUDIO_U);
     cancelAll();
     ketThucVan();
     if (endGame) {
         endGame->hienKetThucVan(*choNgoi, listU, nguoiChoi());
     }
-    isKetThucVan = true;
     co_await wait(DOI_KET_THUC);
 }
 
@@ -398,14 +398,13 @@ void PhongChoi::ketThucVan() {
         lblLuat->show();
     }
     AnHienTatCaNutNguoiChoi(false);
-    isLuotTiep = false;
-    isKetThucVan = true;
-    daXongVan_ = true;
+    van.traoLuot = false;
+    van.chuyen(GiaiDoan::XongVan);
 }
 
 platform::Sequence PhongChoi::KetThucChoi() {
     co_await wait(DOI_VAN_MOI);
-    isLuotTiep = true;
+    van.traoLuot = true;
 }
 
 void PhongChoi::AnalyticsEvent(std::string_view /*name*/, std::string_view /*sevent*/) {}

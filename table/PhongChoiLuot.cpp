@@ -4,6 +4,8 @@
 #include "table/PhongChoi.h"
 #include "widgets/HangSo.h"
 
+#include <utility>
+
 namespace chan {
 
 namespace {
@@ -16,7 +18,7 @@ bool laCai(const ChoNgoi& cho) {
 
 platform::Sequence PhongChoi::DoiDanh() {
     nguoiDanhTiep();
-    ChoNgoi& cho = *nguoiDangDanh;
+    ChoNgoi& cho = *nguoiDangDanh();
     if (!cho.isMay) {
         if (laCai(cho)) {
             henTuDong(TU_DANH, DOI_TU_DANH_CAI);
@@ -29,44 +31,44 @@ platform::Sequence PhongChoi::DoiDanh() {
             hienNut(btBoc, true);
             hienNut(btDanh, false);
         }
-        isDangTraCua = false;
+        van.roi(GiaiDoan::TraCuaBoc);
         co_return;
     }
 
     AnHienTatCaNutNguoiChoi(false);
     // After every wait: the seat must still hold the turn and nothing may have held the round
     // (the flags say a claim, an offer or the end came in between).
-    auto conLuot = [this, &cho] { return nguoiDangDanh == &cho && !isKetThucVan; };
+    auto conLuot = [this, &cho] { return nguoiDangDanh() == &cho && !isKetThucVan(); };
     if (laCai(cho)) {
         co_await wait(DOI_DANH);
-        if (conLuot() && !isTraCua) {
+        if (conLuot() && !isTraCua()) {
             mayDanh();
         }
         co_return;
     }
     co_await wait(DOI_LUOT_MOI);
-    if (!conLuot() || isTraCua || isDangTraCua) {
+    if (!conLuot() || isTraCua() || isDangTraCua()) {
         co_return;
     }
     if (kiemTraAn()) {
-        if (isKetThucVan) {
+        if (isKetThucVan()) {
             co_return;
         }
         co_await wait(DOI_DANH);
-        if (conLuot() && !isTraCua && cho.trangThai == ChoNgoi::AN) {
+        if (conLuot() && !isTraCua() && cho.trangThai == ChoNgoi::AN) {
             mayDanh();
         }
         co_return;
     }
     cho.bocNoc();
     co_await wait(DOI_DANH);
-    if (!conLuot() || isTraCua || isDangTraCua || isDoiChiuU || !baiBoc) {
+    if (!conLuot() || isTraCua() || isDangTraCua() || van.doiChiuU || !van.baiBoc) {
         co_return;
     }
     if (kiemTraAn()) {
-        if (!isKetThucVan) {
+        if (!isKetThucVan()) {
             co_await wait(DOI_DANH);
-            if (conLuot() && !isTraCua && cho.trangThai == ChoNgoi::AN) {
+            if (conLuot() && !isTraCua() && cho.trangThai == ChoNgoi::AN) {
                 mayDanh();
             }
         }
@@ -76,45 +78,47 @@ platform::Sequence PhongChoi::DoiDanh() {
 }
 
 bool PhongChoi::mayDanh() {
-    return nguoiDangDanh ? nguoiDangDanh->tinhDanh() : false;
+    return nguoiDangDanh() ? nguoiDangDanh()->tinhDanh() : false;
 }
 
 bool PhongChoi::kiemTraAn() {
-    const platform::Ref<Bai> moi = baiCuaTren ? baiCuaTren : baiBoc;
-    if (!moi || !moi->card() || !nguoiDangDanh) {
+    Card* moi = van.baiCuaTren ? van.baiCuaTren : van.baiBoc;
+    Bai* view = viewCua(moi);
+    if (!view || !nguoiDangDanh()) {
         return false;
     }
-    Card* tay = nguoiDangDanh->tinhAn(*moi->card(), static_cast<bool>(baiBoc));
+    Card* tay = nguoiDangDanh()->tinhAn(*moi, van.baiBoc != nullptr);
     if (!tay) {
         return false;
     }
-    start(nguoiDangDanh->tudongAn(tay, moi));
+    start(nguoiDangDanh()->tudongAn(tay, platform::Ref<Bai>(view)));
     return true;
 }
 
 void PhongChoi::demBai(const Card& card) {
-    if (iThuTu != 1 && iThuTu != 2) {
+    if (van.iThuTu != 1 && van.iThuTu != 2) {
         return;
     }
     if (card.chat >= 0 && card.chat < 3 && card.so >= 0 && card.so < 11) {
-        ++mangCacBaiDaDanh[static_cast<std::size_t>(card.chat)][static_cast<std::size_t>(card.so)];
+        ++van.mangCacBaiDaDanh[static_cast<std::size_t>(card.chat)]
+                              [static_cast<std::size_t>(card.so)];
     }
 }
 
-void PhongChoi::Boc(Bai& _bai, DanhSachBai& _dsBai) {
-    nguoiDangDanh->chon(true, 0.0f);
+void PhongChoi::Boc(ChoNgoi& nguoiBoc, Bai& _bai) {
+    nguoiDangDanh()->chon(true, 0.0f);
     demBai(*_bai.card());
     hienNut(btChiu, false);
-    if (baiCuaTren) {
-        baiCuaTren->scaleBai(Bai::SCALE_MAY);
+    if (Bai* tren = baiCuaTren()) {
+        tren->scaleBai(Bai::SCALE_MAY);
     }
-    baiBoc = _bai;
-    baiCuaTren.reset();
-    dsChuaBaiVuadanh = _dsBai;
+    van.baiBoc = _bai.card();
+    van.baiCuaTren = nullptr;
+    van.hangChua = viTri(nguoiBoc);
     if (lblSoCay) {
         lblSoCay->setText(std::to_string(bobai_.soBaiConLai()));
     }
-    if (!nguoiDangDanh->isMay) {
+    if (!nguoiDangDanh()->isMay) {
         hienNut(btDanh, false);
         hienNut(btDuoi, true);
         hienNut(btBoc, false);
@@ -130,11 +134,11 @@ void PhongChoi::Boc(Bai& _bai, DanhSachBai& _dsBai) {
     }
 }
 
-bool PhongChoi::Danh(Bai& _bai, DanhSachBai& _dsDanh) {
+bool PhongChoi::Danh(ChoNgoi& nguoiDanh_, Bai& _bai) {
     phatAm(AUDIO_DANH.front());
     demBai(*_bai.card());
-    const bool traCua = isTraCua && !isDangTraCua;
-    const ChoNgoi* nguoiDanh = traCua && nguoiDangChiu ? nguoiDangChiu : nguoiDangDanh;
+    const bool traCua = isTraCua() && !isDangTraCua();
+    const ChoNgoi* nguoiDanh = traCua && nguoiDangChiu() ? nguoiDangChiu() : nguoiDangDanh();
     if (nguoiDanh && !nguoiDanh->isMay) {
         // The human has played his card: nothing of his may stay pressable while the table
         // decides what comes next, or a second tap would discard again out of turn.
@@ -143,12 +147,12 @@ bool PhongChoi::Danh(Bai& _bai, DanhSachBai& _dsDanh) {
     if (traCua) {
         return traCuaDanh(_bai);
     }
-    dsChuaBaiVuadanh = _dsDanh;
-    baiCuaTren = _bai;
+    van.hangChua = viTri(nguoiDanh_);
+    van.baiCuaTren = _bai.card();
     if (kiemTraChiu()) {
         return true;
     }
-    isLuotTiep = true;
+    van.traoLuot = true;
     return false;
 }
 
@@ -156,7 +160,7 @@ void PhongChoi::An() {
     if (dichVu.random.range(0, 6) >= 3) {
         phatAmNgauNhien(AUDIO_AN);
     }
-    nguoiDangDanh->chon(true, 0.0f);
+    nguoiDangDanh()->chon(true, 0.0f);
     if (dsDiem) {
         dsDiem->hide();
     }
@@ -164,21 +168,21 @@ void PhongChoi::An() {
         lblLuat->hide();
     }
     hienNut(btChiu, false);
-    if (baiBoc) {
-        nguoiDangDanh->biAn(*baiBoc, true);
-    } else if (baiCuaTren && nguoiDanhTruoc) {
-        nguoiDanhTruoc->biAn(*baiCuaTren, false);
+    if (Bai* boc = baiBoc()) {
+        nguoiDangDanh()->biAn(*boc, true);
+    } else if (Bai* tren = baiCuaTren(); tren && nguoiDanhTruoc()) {
+        nguoiDanhTruoc()->biAn(*tren, false);
     }
     dongMoiChiu();
-    if (!nguoiDangDanh->isMay) {
+    if (!nguoiDangDanh()->isMay) {
         hienNut(btDuoi, false);
         hienNut(btBoc, false);
         hienNut(btAn, false);
         hienNut(btDanh, true);
         henTuDong(TU_DANH, DOI_TU_DONG);
     }
-    baiBoc.reset();
-    baiCuaTren.reset();
+    van.baiBoc = nullptr;
+    van.baiCuaTren = nullptr;
 }
 
 void PhongChoi::Duoi() {
@@ -186,30 +190,29 @@ void PhongChoi::Duoi() {
         phatAmNgauNhien(AUDIO_DUOI);
     }
     hienNut(btChiu, false);
-    baiCuaTren = baiBoc;
-    baiBoc.reset();
+    van.baiCuaTren = std::exchange(van.baiBoc, nullptr);
     dongMoiChiu();
-    if (!nguoiDangDanh->isMay) {
+    if (!nguoiDangDanh()->isMay) {
         // The turn is over: the take and draw buttons go too, not only at the next hand-over.
         hienNut(btDuoi, false);
         hienNut(btDanh, false);
         hienNut(btAn, false);
         hienNut(btBoc, false);
     }
-    isLuotTiep = true;
+    van.traoLuot = true;
 }
 
 void PhongChoi::dongMoiChiu() {
     // The current seat has answered the card on offer with a take or a pass. A return discard
     // that stood in for its drawn card is answered too: left set, the flag would stop every
     // later turn sequence at its first step.
-    isDangTraCua = false;
+    van.roi(GiaiDoan::TraCuaBoc);
     // A claim offered to the human on that card (his own drawn card, or the return discard in
     // its place) closes with it: the card is no longer on offer, so neither is the claim.
-    if (!isDoiChiuU) {
+    if (!van.doiChiuU) {
         return;
     }
-    isDoiChiuU = false;
+    van.doiChiuU = false;
     hienNut(btChiu, false);
     hienNut(btHuy, false);
     cancel(TU_BO_CHIU);
@@ -247,8 +250,8 @@ void PhongChoi::tuDanh() {
     // Only a discard the human owes: holding 20 cards with the taken ones, after a take, a
     // claim or as the dealer, in his own turn or as the claimer. A late call must never discard
     // a second card, nor one in another seat's turn.
-    const bool denLuot = nguoiDangDanh == &nguoi || (isTraCua && nguoiDangChiu == &nguoi);
-    if (!denLuot || nguoi.lBaiTrenTay.empty() || isKetThucVan ||
+    const bool denLuot = nguoiDangDanh() == &nguoi || (isTraCua() && nguoiDangChiu() == &nguoi);
+    if (!denLuot || nguoi.lBaiTrenTay.empty() || isKetThucVan() ||
         nguoi.lBaiTrenTay.size() + nguoi.lBaiAn.size() != ChoNgoi::SO_BAI_CAI) {
         return;
     }
@@ -256,14 +259,14 @@ void PhongChoi::tuDanh() {
 }
 
 void PhongChoi::tuBoc() {
-    if (nguoiDangDanh != &nguoiChoi() || isKetThucVan) {
+    if (nguoiDangDanh() != &nguoiChoi() || isKetThucVan()) {
         return;
     }
     nguoiChoi().bocNoc();
 }
 
 void PhongChoi::tuDuoi() {
-    if (nguoiDangDanh != &nguoiChoi() || isKetThucVan || !baiBoc) {
+    if (nguoiDangDanh() != &nguoiChoi() || isKetThucVan() || !van.baiBoc) {
         return;
     }
     nguoiChoi().duoi();
@@ -278,8 +281,8 @@ void PhongChoi::tuBoChiu() {
 }
 
 platform::Sequence PhongChoi::choiTiep(bool sauBoUBoc) {
-    const int van = soVan_;
-    ChoNgoi* cho = nguoiDangDanh;
+    const int soVanNay = van.soVan();
+    ChoNgoi* cho = nguoiDangDanh();
     if (!cho) {
         co_return;
     }
@@ -290,27 +293,27 @@ platform::Sequence PhongChoi::choiTiep(bool sauBoUBoc) {
     // during the wait has answered it already; acting on it again would hand the turn on from
     // a seat that still owes its discard.
     const int trangThai = cho->trangThai;
-    const platform::Ref<Bai> boc = baiBoc;
-    const platform::Ref<Bai> tren = baiCuaTren;
+    const Card* boc = van.baiBoc;
+    const Card* tren = van.baiCuaTren;
     co_await wait(DOI_DANH);
-    if (van != soVan_ || daXongVan_ || nguoiDangDanh != cho || cho->trangThai != trangThai ||
-        baiBoc != boc || baiCuaTren != tren) {
+    if (soVanNay != van.soVan() || van.daXongVan() || nguoiDangDanh() != cho ||
+        cho->trangThai != trangThai || van.baiBoc != boc || van.baiCuaTren != tren) {
         co_return;
     }
     if (!cho->isMay) {
         cho->chon(true, 0.0f);
     }
-    isTraCua = false;
-    isKetThucVan = false;
-    isDoiChiuU = false;
-    isDangTraCua = false;
+    van.roi(GiaiDoan::NoTraCua);
+    van.roi(GiaiDoan::MoiU);
+    van.doiChiuU = false;
+    van.roi(GiaiDoan::TraCuaBoc);
 
     // A win let go on the drawn card stopped the draw before its claim check and its stock
     // test. A computer seat holding three copies may claim it as after any draw (the human's
     // own claim of it is the win he has just let go); then the last card of the stock is never
     // drawn, so the round is a draw now, whatever the claim check found.
-    const bool chiu = sauBoUBoc && baiBoc && kiemTraChiu(false);
-    if (baiBoc && bobai_.soBaiConLai() <= 1) {
+    const bool chiu = sauBoUBoc && van.baiBoc && kiemTraChiu(false);
+    if (van.baiBoc && bobai_.soBaiConLai() <= 1) {
         start(Hoa());
         co_return;
     }
@@ -322,41 +325,41 @@ platform::Sequence PhongChoi::choiTiep(bool sauBoUBoc) {
         if (laCai(*cho)) {
             henTuDong(TU_DANH, DOI_TU_DONG);
             hienNut(btDanh, true);
-        } else if (baiBoc) {
+        } else if (van.baiBoc) {
             henTuDong(TU_DUOI, DOI_TU_DONG);
             hienNut(btDuoi, true);
             hienNut(btAn, !cho->isBao);
         } else {
             // The claim let go was of the human's own discard: his turn is over, it passes on
             // as after a discard nobody claims.
-            nguoiDangChiu = nullptr;
-            isLuotTiep = true;
+            van.dangChiu = Van::KHONG_AI;
+            van.traoLuot = true;
         }
         co_return;
     }
 
     if (laCai(*cho)) {
         if (!mayDanh()) {
-            isLuotTiep = true;
+            van.traoLuot = true;
         }
         co_return;
     }
-    if (!baiBoc) {
+    if (!van.baiBoc) {
         // A claim of the current seat's discard was let go: the discard stands, and the turn
         // passes as after a discard nobody claims.
-        nguoiDangChiu = nullptr;
-        isLuotTiep = true;
+        van.dangChiu = Van::KHONG_AI;
+        van.traoLuot = true;
         co_return;
     }
     if (kiemTraAn()) {
-        if (!isKetThucVan) {
+        if (!isKetThucVan()) {
             mayDanh();
         }
         co_return;
     }
     co_await wait(DOI_DUOI);
-    if (van != soVan_ || nguoiDangDanh != cho || isKetThucVan || isTraCua || isDoiChiuU ||
-        !baiBoc) {
+    if (soVanNay != van.soVan() || nguoiDangDanh() != cho || isKetThucVan() || isTraCua() ||
+        van.doiChiuU || !van.baiBoc) {
         co_return;
     }
     cho->duoi();

@@ -14,23 +14,32 @@ void PhongChoi::kichHoatDanhTraCua() {
 }
 
 void PhongChoi::TraCua(Bai& _bai) {
-    ChoNgoi* chiu = nguoiDangChiu ? nguoiDangChiu : nguoiDangDanh;
-    if (!chiu || !nguoiDangDanh) {
+    ChoNgoi* chiu = nguoiDangChiu() ? nguoiDangChiu() : nguoiDangDanh();
+    if (!chiu || !nguoiDangDanh()) {
         dichVu.log.error("PhongChoi.TraCua: khong co nguoi chiu");
         return;
     }
-    auto dat = [](const platform::Ref<DanhSachBai>& hang, Bai& bai) {
-        if (hang) {
-            hang->themBai(bai, true);
+    // Into the row of seat `hang`: the model first, then the view.
+    auto dat = [this, chiu](int hang, Bai& bai) {
+        if (hang == Van::KHONG_AI) {
+            return;
+        }
+        van.hienThem(hang, bai.card());
+        van.phat({.loai = SuKienVan::Loai::TraCua,
+                  .cho = viTri(*chiu),
+                  .bai = {bai.card()},
+                  .toi = hang});
+        if (choNgoi(hang).dsBaiDanh) {
+            choNgoi(hang).dsBaiDanh->themBai(bai, true);
         }
     };
     if (!chiu->isMay) {
-        dat(nguoiDangDanh->isMay ? dsChuaBaiVuadanh : nguoiChoi().dsBaiDanh, _bai);
+        dat(nguoiDangDanh()->isMay ? van.hangChua : 0, _bai);
         return;
     }
-    dat(chiu->Ten == nguoiDangDanh->Ten ? chiu->dsBaiDanh : dsChuaBaiVuadanh, _bai);
-    if (!nguoiDangDanh->isMay) {
-        ChoNgoi& nguoi = *nguoiDangDanh;
+    dat(chiu->Ten == nguoiDangDanh()->Ten ? viTri(*chiu) : van.hangChua, _bai);
+    if (!nguoiDangDanh()->isMay) {
+        ChoNgoi& nguoi = *nguoiDangDanh();
         hienNut(btBoc, false);
         if (nguoi.trangThai == ChoNgoi::BOC_BAI) {
             henTuDong(TU_DUOI, DOI_TU_DONG);
@@ -41,36 +50,36 @@ void PhongChoi::TraCua(Bai& _bai) {
 }
 
 bool PhongChoi::traCuaDanh(Bai& _bai) {
-    ChoNgoi* chiu = nguoiDangChiu ? nguoiDangChiu : nguoiDangDanh;
+    ChoNgoi* chiu = nguoiDangChiu() ? nguoiDangChiu() : nguoiDangDanh();
     chiu->chon(false, 0.0f);
-    nguoiDangDanh->chon(true, 0.0f);
-    const bool laHienTai = chiu == nguoiDangDanh;
+    nguoiDangDanh()->chon(true, 0.0f);
+    const bool laHienTai = chiu == nguoiDangDanh();
     // The return discard becomes the discard on offer; the turn passes unless it is claimed.
     auto thanhBaiDanh = [this, &_bai] {
-        baiCuaTren = _bai;
-        isTraCua = false;
+        van.baiCuaTren = _bai.card();
+        van.roi(GiaiDoan::NoTraCua);
         if (kiemTraChiu()) {
             return true;
         }
-        isLuotTiep = true;
-        nguoiDangChiu = nullptr;
+        van.traoLuot = true;
+        van.dangChiu = Van::KHONG_AI;
         return false;
     };
     // The return discard stands in for the current seat's drawn card.
     auto thanhBaiBoc = [this, &_bai] {
-        baiBoc = _bai;
+        van.baiBoc = _bai.card();
         _bai.scaleBai(Bai::SCALE_MAY_CHON);
-        isTraCua = false;
+        van.roi(GiaiDoan::NoTraCua);
         start(TraCuaBoc());
         return false;
     };
 
     if (chiu->isMay) {
-        if (baiBoc && !laHienTai) {
+        if (van.baiBoc && !laHienTai) {
             return thanhBaiBoc();
         }
-        if (baiBoc) {
-            baiBoc.reset();
+        if (van.baiBoc) {
+            van.baiBoc = nullptr;
             thanhBaiDanh();
             return false;
         }
@@ -78,35 +87,35 @@ bool PhongChoi::traCuaDanh(Bai& _bai) {
     }
 
     AnHienTatCaNutNguoiChoi(false);
-    isDoiChiuU = false;
-    if (!baiBoc) {
+    van.doiChiuU = false;
+    if (!van.baiBoc) {
         return thanhBaiDanh();
     }
     if (laHienTai) {
         // The human claimed the card he drew: his return discard is not offered for a claim.
-        baiBoc.reset();
-        baiCuaTren = _bai;
-        isTraCua = false;
-        isLuotTiep = true;
-        nguoiDangChiu = nullptr;
+        van.baiBoc = nullptr;
+        van.baiCuaTren = _bai.card();
+        van.roi(GiaiDoan::NoTraCua);
+        van.traoLuot = true;
+        van.dangChiu = Van::KHONG_AI;
         return false;
     }
     return thanhBaiBoc();
 }
 
 platform::Sequence PhongChoi::TraCuaBoc() {
-    const int van = soVan_;
-    ChoNgoi* cho = nguoiDangDanh;
-    const platform::Ref<Bai> traCua = baiBoc;
-    isTraCua = false;
-    isDangTraCua = true;
+    const int soVanNay = van.soVan();
+    ChoNgoi* cho = nguoiDangDanh();
+    const Card* traCua = van.baiBoc;
+    van.roi(GiaiDoan::NoTraCua);
+    van.chuyen(GiaiDoan::TraCuaBoc);
     co_await wait(DOI_TRA_CUA);
-    if (van != soVan_ || daXongVan_) {
+    if (soVanNay != van.soVan() || van.daXongVan()) {
         co_return;
     }
     // Answered meanwhile (the human took or passed it with the buttons the offer showed).
-    if (!traCua || baiBoc != traCua || nguoiDangDanh != cho) {
-        isDangTraCua = false;
+    if (!traCua || van.baiBoc != traCua || nguoiDangDanh() != cho) {
+        van.roi(GiaiDoan::TraCuaBoc);
         co_return;
     }
     if (kiemTraChiu()) {
@@ -115,25 +124,25 @@ platform::Sequence PhongChoi::TraCuaBoc() {
     bool r = false;
     if (cho->isMay) {
         if (kiemTraAn()) {
-            if (!isKetThucVan) {
+            if (!isKetThucVan()) {
                 r = mayDanh();
             }
         } else {
             co_await wait(DOI_DUOI);
-            if (van != soVan_ || daXongVan_) {
+            if (soVanNay != van.soVan() || van.daXongVan()) {
                 co_return;
             }
-            if (baiBoc != traCua || nguoiDangDanh != cho || isTraCua || isDoiChiuU) {
-                isDangTraCua = false;
+            if (van.baiBoc != traCua || nguoiDangDanh() != cho || isTraCua() || van.doiChiuU) {
+                van.roi(GiaiDoan::TraCuaBoc);
                 co_return;
             }
             cho->duoi();
         }
     }
-    isDangTraCua = false;
+    van.roi(GiaiDoan::TraCuaBoc);
     if (cho->isMay && !r) {
-        isLuotTiep = true;
-        nguoiDangChiu = nullptr;
+        van.traoLuot = true;
+        van.dangChiu = Van::KHONG_AI;
     }
 }
 

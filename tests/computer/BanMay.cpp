@@ -60,8 +60,8 @@ void datBai(ChoNgoi& cho, BaiMau& tay, BaiMau& an) {
 }
 
 Bai& hienBai(PhongChoi& ban, ChoNgoi& cho, Card& card) {
-    Bai& view = ban.mauBai()(*cho.dsBaiDanh);
-    view.capNhatBai(card);
+    Bai& view = cho.taoBai(card, *cho.dsBaiDanh);
+    ban.van.hienThem(cho.viTri(), &card);
     cho.dsBaiDanh->themBai(view, true);
     return view;
 }

@@ -106,9 +106,9 @@ TEST(ChienLuoc, DiscardIsHandedTheSeatsListsThePublicTableAndTheStock) {
     datBai(may, tay, an);
     b.nguoi().Diem(17);
     b.nguoi().lBaiDanhDuoi = nguoiChoiDanh.ds();
-    b.p().iThuTu = 2;
-    b.p().mangCacBaiDaDanh = docMang("N8=2 V6=1");
-    b.p().nguoiDangDanh = &b.may(1);
+    b.p().van.iThuTu = 2;
+    b.p().van.mangCacBaiDaDanh = docMang("N8=2 V6=1");
+    b.p().van.dangDanh = 1;
     hienBai(b.p(), b.nguoi(), hien[0]);
     hienBai(b.p(), b.may(2), hien[1]);
     b.p().bobai().lBai(30);
@@ -181,7 +181,7 @@ TEST(ChienLuoc, AnAnswerOutsideTheHandIsNotPlayed) {
         May& may = b.may(2);
         datBai(may, tay, an);
         Bai& view = hienBai(b.p(), b.may(1), ngoai[1]);
-        b.p().nguoiDangDanh = &may;
+        b.p().van.dangDanh = b.p().viTri(may);
 
         EXPECT_EQ(may.tinhAn(*view.card(), false), nullptr);
         may.tinhDanh();

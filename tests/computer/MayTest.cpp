@@ -130,9 +130,9 @@ TEST(May, DiscardReadsTheTableAndDiscards) {
         datBai(may, tay, an);
         b.nguoi().Diem(l.diem);
         b.nguoi().lBaiDanhDuoi = nguoiChoiDanh.ds();
-        b.p().iThuTu = l.top;
-        b.p().mangCacBaiDaDanh = docMang(l.mang);
-        b.p().nguoiDangDanh = &b.p().choNgoi(l.dangDanh);
+        b.p().van.iThuTu = l.top;
+        b.p().van.mangCacBaiDaDanh = docMang(l.mang);
+        b.p().van.dangDanh = l.dangDanh;
         if (l.cuaTrenCua >= 0) {
             hienBai(b.p(), b.p().choNgoi(l.cuaTrenCua), s3[0]);
         }
@@ -158,8 +158,8 @@ TEST(May, WaitingDiscardReadsTheStock) {
     const DsBai noc = b.p().bobai().xemNoc();
     ASSERT_EQ(test::timQuan(noc, "S3"), nullptr);
     ASSERT_EQ(TinhDanh::soChan(test::docQuan("V4"), noc), 4);
-    b.p().iThuTu = 1;
-    b.p().nguoiDangDanh = &may;
+    b.p().van.iThuTu = 1;
+    b.p().van.dangDanh = b.p().viTri(may);
 
     may.tinhDanh();
 
@@ -183,7 +183,7 @@ TEST(May, ClaimsOnlyWithExactlyThreeCopies) {
         EXPECT_EQ(may.tudongChiu(view), ba);
 
         EXPECT_EQ(may.trangThai, ba ? ChoNgoi::CHIU : ChoNgoi::CHUA_DEN_LUOT);
-        EXPECT_EQ(b.p().nguoiDangChiu, ba ? &may : nullptr);
+        EXPECT_EQ(b.p().nguoiDangChiu(), ba ? &may : nullptr);
         EXPECT_EQ(may.sequenceCount(), ba ? 1U : 0U);
     }
 }

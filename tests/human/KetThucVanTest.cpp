@@ -201,6 +201,8 @@ protected:
         ban.thongKe.isChi = true;
         ban.thongKe.cardAnCuoi = *W.back();
         for (chan::Card* card : the("S2 V7")) {
+            ban.phongChoi.van.hienThem(ban.viTri(), card);
+            ban.phongChoi.van.hienThem(ban.viTri(), card);
             ban.dsBaiDanh->themBai(ban.taoBai(*card, *ban.dsBaiDanh), true);
         }
         ban.Diem(10);
@@ -290,7 +292,7 @@ TEST_F(KetThucVanTest, TheDebugViewOpensOnlyOverTheScoresOrWithTheSwitch) {
     kt->HienDebug(tay, nullptr, nullptr, false);
     EXPECT_FALSE(kt->isShown());
 
-    ban->isKetThucVan = true;
+    ban->van.chuyen(chan::GiaiDoan::MoiU); // the round held
     kt->HienDebug(tay, nullptr, nullptr, false);
     EXPECT_FALSE(kt->isShown()) << "the score panel is not shown";
 
@@ -301,7 +303,7 @@ TEST_F(KetThucVanTest, TheDebugViewOpensOnlyOverTheScoresOrWithTheSwitch) {
     EXPECT_EQ(kt->dsBaiTay->soBai(), 2u);
 
     kt->An();
-    ban->isKetThucVan = false;
+    ban->van.roi(chan::GiaiDoan::MoiU);
     kt->isDebug = true;
     kt->HienDebug(tay, nullptr, nullptr, false);
     EXPECT_TRUE(kt->isShown());
@@ -402,6 +404,7 @@ TEST_F(KetThucVanTest, EveryViewOfThePanelFitsTheScreen) {
     ban.lBaiTrenTay = the("V2 V2 N3 S3 V4 V4 N9 N9 S8 S8 C C V7 N7");
     ban.lBaiAn = the("N6 N6 S5 V5 S9 S9 V8 N8 S6 S6");
     for (chan::Card* card : the("S2 V3 N4 S6 V6 N2 S7 V9 N5 S4 V7 N7 S3 V2")) {
+        ban.phongChoi.van.hienThem(ban.viTri(), card);
         ban.dsBaiDanh->themBai(ban.taoBai(*card, *ban.dsBaiDanh), true);
     }
     kt->hienKetThucVan(ban, {}, ban);

@@ -50,7 +50,7 @@ TEST(KetThucVanVan, AComputerDealerWinningOnItsDealtHandIsPaidThroughThePanel) {
         EXPECT_EQ(ban.may(1).Diem(), c.diem);
         EXPECT_EQ(ban.store.getInt(chan::HangSo::KEY_DIEM_MAY1, -999), c.diem);
         EXPECT_EQ(ban.store.getInt(chan::HangSo::KEY_DIEM_NGUOI_CHOI, -999), 0);
-        EXPECT_TRUE(ban.ban->isKetThucVan);
+        EXPECT_TRUE(ban.ban->isKetThucVan());
 
         // The player closes the panel and may look at the stock over the scores.
         ASSERT_TRUE(ban.scene.tap({0.0f, 0.0f}));

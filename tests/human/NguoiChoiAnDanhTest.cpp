@@ -118,12 +118,11 @@ TEST_F(NguoiChoiAnDanhTest, PressWithNothingSelectedOrNothingOnOfferDoesNothing)
 
     // The card on offer gone (taken by another hand), a take has nothing to take.
     chonBai("V5");
-    const platform::Ref<Bai> cuaTren = ban->baiCuaTren;
-    ban->baiCuaTren.reset();
+    Card* const cuaTren = std::exchange(ban->van.baiCuaTren, nullptr);
     nguoi().onClikAn();
     EXPECT_EQ(tay(), tayTruoc);
     EXPECT_TRUE(nguoi().lBaiAn.empty());
-    ban->baiCuaTren = cuaTren;
+    ban->van.baiCuaTren = cuaTren;
 }
 
 struct Danh {
@@ -154,14 +153,14 @@ TEST_P(NguoiChoiDanhTest, DiscardIsCheckedThenMadeOrRefused) {
     if (c.daDanh) {
         EXPECT_EQ(viet(nguoi().lBaiDanh), c.chon);
         EXPECT_EQ(nguoi().lBaiTrenTay.size(), 17u);
-        EXPECT_EQ(ban->nguoiDangDanh, &ban->may1());
+        EXPECT_EQ(ban->nguoiDangDanh(), &ban->may1());
         EXPECT_EQ(nutHien(), "");
         EXPECT_EQ(nguoi().baiDuocChon(), nullptr);
     } else {
         // Refused: the card stays selected for another try.
         EXPECT_TRUE(nguoi().lBaiDanh.empty());
         EXPECT_EQ(nguoi().lBaiTrenTay.size(), 18u);
-        EXPECT_EQ(ban->nguoiDangDanh, &nguoi());
+        EXPECT_EQ(ban->nguoiDangDanh(), &nguoi());
         EXPECT_EQ(nutHien(), "danh");
         ASSERT_NE(nguoi().baiDuocChon(), nullptr);
         EXPECT_EQ(vietQuan(*nguoi().baiDuocChon()->card()), c.chon);
@@ -208,7 +207,7 @@ TEST_P(NguoiChoiKhongBaiDanhTest, DiscardIsNotRefusedWhenNoCardIsLegal) {
     EXPECT_EQ(viet(nguoi().lBaiDanh), "S5");
     EXPECT_EQ(toast(), "");
     EXPECT_FALSE(nguoi().isBao);
-    EXPECT_EQ(ban->nguoiDangDanh, &ban->may1());
+    EXPECT_EQ(ban->nguoiDangDanh(), &ban->may1());
     EXPECT_EQ(quat(), tay());
 }
 
@@ -220,7 +219,7 @@ TEST_P(NguoiChoiKhongBaiDanhTest, AutomaticDiscardPlaysTheLastCardWhenNoCardIsLe
     chay(PhongChoi::DOI_TU_DONG);
     EXPECT_EQ(viet(nguoi().lBaiDanh), "S2");
     EXPECT_FALSE(nguoi().isBao);
-    EXPECT_EQ(ban->nguoiDangDanh, &ban->may1());
+    EXPECT_EQ(ban->nguoiDangDanh(), &ban->may1());
     EXPECT_EQ(quat(), tay());
 }
 

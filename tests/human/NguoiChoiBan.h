@@ -173,7 +173,7 @@ protected:
     // time of the hand-over is kept in t0.
     void denLuotNguoi(double toiDa = 30.0) {
         const double den = scheduler.now() + toiDa;
-        while (!(ban->nguoiDangDanh == &nguoi() && (hien(ban->btBoc) || hien(ban->btDanh)))) {
+        while (!(ban->nguoiDangDanh() == &nguoi() && (hien(ban->btBoc) || hien(ban->btDanh)))) {
             ASSERT_LT(scheduler.now(), den) << "the human's turn never came\n" << ban->inBan();
             scheduler.advanceToNext(KHUNG);
             scheduler.frame();
@@ -239,7 +239,7 @@ protected:
 
     // The card on offer (drawn card first), as text; empty when none.
     std::string moi() const {
-        const auto& bai = ban->baiBoc ? ban->baiBoc : ban->baiCuaTren;
+        const auto& bai = ban->baiBoc() ? ban->baiBoc() : ban->baiCuaTren();
         return bai && bai->card() ? vietQuan(*bai->card()) : std::string();
     }
 

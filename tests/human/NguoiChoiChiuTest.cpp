@@ -21,7 +21,7 @@ protected:
         bam(ban->btDanh);
         chay(KHUNG);
         EXPECT_EQ(viet(nguoi().LBDanh()), "S2");
-        EXPECT_EQ(ban->nguoiDangDanh, &ban->may1());
+        EXPECT_EQ(ban->nguoiDangDanh(), &ban->may1());
         kiemTraBan();
     }
 
@@ -35,17 +35,17 @@ protected:
 
 TEST_F(NguoiChoiChiuTest, ClaimButtonClaimsTheDiscardAndAsksForTheNextDiscard) {
     chiaV5(TAY_BA_V5);
-    ASSERT_TRUE(ban->isDoiChiuU);
+    ASSERT_TRUE(ban->isDoiChiuU());
     ASSERT_EQ(nutHien(), "chiu huy");
     EXPECT_EQ(vibration.count(), 1);
 
     bam(ban->btChiu);
-    EXPECT_FALSE(ban->isDoiChiuU);
+    EXPECT_FALSE(ban->isDoiChiuU());
     EXPECT_EQ(viet(nguoi().lBaiAn), "V5 V5 V5 V5");
     EXPECT_EQ(nguoi().lBaiTrenTay.size(), 16u);
     EXPECT_EQ(nguoi().thongKe.iSoChiu, 1);
     // The claimer sat right after "Lý Trưởng": the turn is his, his discard an ordinary one.
-    EXPECT_EQ(ban->nguoiDangDanh, &nguoi());
+    EXPECT_EQ(ban->nguoiDangDanh(), &nguoi());
     EXPECT_EQ(nutHien(), "danh");
     kiemTraBan();
 
@@ -60,7 +60,7 @@ TEST_F(NguoiChoiChiuTest, ClaimOfTheOwnDrawnCardIsFollowedByAnOrdinaryTurnEnd) {
     ASSERT_EQ(nutHien(), "an duoi chiu huy");
 
     bam(ban->btChiu);
-    EXPECT_FALSE(ban->isDoiChiuU);
+    EXPECT_FALSE(ban->isDoiChiuU());
     EXPECT_EQ(viet(nguoi().lBaiAn), "S6 S6 S6 S6");
     EXPECT_EQ(nutHien(), "danh");
     EXPECT_FALSE(ban->isScheduled(PhongChoi::TU_DUOI));
@@ -91,9 +91,9 @@ TEST_F(NguoiChoiChiuTest, ClaimPressWithoutThreeCopiesOnlyClosesTheWait) {
     chiaV5("V5 V5 V2 V2 N3 N3 S4 S4 V6 N6 S6 V3 S2 N4 C V9 N8 S7 N2");
     denLuotNguoi();
     const std::string tayTruoc = tay();
-    ban->isDoiChiuU = true;
+    ban->van.doiChiuU = true;
     ban->btChiu->click();
-    EXPECT_FALSE(ban->isDoiChiuU);
+    EXPECT_FALSE(ban->isDoiChiuU());
     EXPECT_EQ(tay(), tayTruoc);
     EXPECT_TRUE(nguoi().lBaiAn.empty());
     EXPECT_EQ(moi(), "V5");
@@ -124,7 +124,7 @@ TEST_P(NguoiChoiBoChiuTest, ClaimOfADiscardLetGoPassesTheTurnOn) {
         chay(PhongChoi::DOI_DANH);
     }
     ASSERT_EQ(moi(), "V5");
-    ASSERT_TRUE(ban->isDoiChiuU);
+    ASSERT_TRUE(ban->isDoiChiuU());
     ASSERT_EQ(nutHien(), "chiu huy");
 
     if (c.tuDong) {
@@ -135,9 +135,9 @@ TEST_P(NguoiChoiBoChiuTest, ClaimOfADiscardLetGoPassesTheTurnOn) {
     EXPECT_EQ(nutHien(), "");
     chay(PhongChoi::DOI_CHOI_TIEP + PhongChoi::DOI_DANH + KHUNG);
 
-    EXPECT_FALSE(ban->isDoiChiuU);
+    EXPECT_FALSE(ban->isDoiChiuU());
     EXPECT_FALSE(nguoi().isBoU);
-    EXPECT_EQ(ban->nguoiDangDanh, &ban->choNgoi(c.tiep));
+    EXPECT_EQ(ban->nguoiDangDanh(), &ban->choNgoi(c.tiep));
     EXPECT_EQ(nutHien(), c.nut);
     EXPECT_EQ(moi(), "V5");
     EXPECT_TRUE(nguoi().lBaiAn.empty());
@@ -182,16 +182,16 @@ TEST_P(NguoiChoiChiuBocTest, TakeOrPassClosesAClaimOfferedOnTheOwnDrawnCard) {
                      "V4"));
         denLuotNguoi();
         bam(ban->btBoc);
-        ASSERT_EQ(ban->nguoiDangChiu, &ban->may2());
+        ASSERT_EQ(ban->nguoiDangChiu(), &ban->may2());
         chay(PhongChoi::DOI_CHIU + PhongChoi::DOI_DANH + PhongChoi::DOI_TRA_CUA + KHUNG);
-        ASSERT_TRUE(ban->isDangTraCua);
+        ASSERT_TRUE(ban->isDangTraCua());
     } else {
         chia(kichBan(MAY3, {std::string(TAY_BA_S6), "", "", may3CaiDanh("V5")}, "S6"));
         denLuotNguoi();
         bam(ban->btBoc);
     }
     ASSERT_EQ(moi(), "S6");
-    ASSERT_TRUE(ban->isDoiChiuU);
+    ASSERT_TRUE(ban->isDoiChiuU());
     ASSERT_EQ(nutHien(), "an duoi chiu huy");
 
     if (c.an) {
@@ -203,8 +203,8 @@ TEST_P(NguoiChoiChiuBocTest, TakeOrPassClosesAClaimOfferedOnTheOwnDrawnCard) {
         bam(ban->btDuoi);
     }
     // The offer is closed: no claim wait, no claim buttons, no automatic refusal pending.
-    EXPECT_FALSE(ban->isDoiChiuU);
-    EXPECT_FALSE(ban->isDangTraCua);
+    EXPECT_FALSE(ban->isDoiChiuU());
+    EXPECT_FALSE(ban->isDangTraCua());
     EXPECT_FALSE(ban->isScheduled(PhongChoi::TU_BO_CHIU));
     EXPECT_EQ(nutHien(), c.an ? "danh" : "");
     if (c.an) {
@@ -215,7 +215,7 @@ TEST_P(NguoiChoiChiuBocTest, TakeOrPassClosesAClaimOfferedOnTheOwnDrawnCard) {
     // Play goes on: "Chánh Tổng" draws 4 s into his turn.
     const int noc = ban->bobai().soBaiConLai();
     chay(PhongChoi::DOI_LUOT_MOI + KHUNG);
-    EXPECT_EQ(ban->nguoiDangDanh, &ban->may1());
+    EXPECT_EQ(ban->nguoiDangDanh(), &ban->may1());
     EXPECT_EQ(ban->bobai().soBaiConLai(), noc - 1);
     kiemTraBan();
 }
@@ -241,7 +241,7 @@ TEST_F(NguoiChoiChiuTest, AClaimOnTheOwnDrawnCardLetGoByQuickPlayKeepsTheTurnUnt
     chay(PhongChoi::DOI_TU_DONG);
     EXPECT_EQ(nutHien(), "") << "while play waits to resume";
     chay(PhongChoi::DOI_DANH + KHUNG);
-    EXPECT_FALSE(ban->isDoiChiuU);
+    EXPECT_FALSE(ban->isDoiChiuU());
     EXPECT_EQ(nutHien(), "an duoi");
     EXPECT_EQ(moi(), "S6");
     EXPECT_TRUE(ban->isScheduled(PhongChoi::TU_DUOI));
@@ -250,12 +250,12 @@ TEST_F(NguoiChoiChiuTest, AClaimOnTheOwnDrawnCardLetGoByQuickPlayKeepsTheTurnUnt
     bam(ban->btAn);
     EXPECT_EQ(nutHien(), "danh");
     chay(PhongChoi::DOI_LUOT_MOI);
-    EXPECT_EQ(ban->nguoiDangDanh, &nguoi()) << "his discard is owed: the turn stays";
+    EXPECT_EQ(ban->nguoiDangDanh(), &nguoi()) << "his discard is owed: the turn stays";
     kiemTraBan();
     chonBai("S2");
     bam(ban->btDanh);
     chay(PhongChoi::DOI_LUOT_MOI + KHUNG);
-    EXPECT_EQ(ban->nguoiDangDanh, &ban->may1());
+    EXPECT_EQ(ban->nguoiDangDanh(), &ban->may1());
     EXPECT_EQ(ban->may1().trangThai, ChoNgoi::BOC_BAI);
     kiemTraBan();
 }

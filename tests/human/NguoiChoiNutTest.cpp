@@ -72,7 +72,7 @@ TEST_F(NguoiChoiNutTest, ReportedPlayerIsNeverShownTheTakeButton) {
     chonBai("S2");
     bam(ban->btDanh);
     chay(1.0);
-    ASSERT_NE(ban->nguoiDangDanh, &nguoi());
+    ASSERT_NE(ban->nguoiDangDanh(), &nguoi());
 
     denLuotNguoi(60.0);
     EXPECT_EQ(nutHien(), "boc");
@@ -119,10 +119,10 @@ TEST_F(NguoiChoiNutTest, QuickPlayWinsADealtWinAfterTenSecondsBeforeTheDiscard) 
     ASSERT_TRUE(ban->isScheduled(PhongChoi::TU_DANH));
 
     chay(9.99);
-    EXPECT_FALSE(ban->isKetThucVan);
+    EXPECT_FALSE(ban->isKetThucVan());
     chay(0.01);
     // The win holds the round at once; the automatic discard due at 11 s is gone.
-    EXPECT_TRUE(ban->isKetThucVan);
+    EXPECT_TRUE(ban->isKetThucVan());
     EXPECT_FALSE(ban->isScheduled(PhongChoi::TU_DANH));
     EXPECT_EQ(nutHien(), "");
     chay(2.0);
@@ -148,7 +148,7 @@ TEST_P(NguoiChoiUChia411Test, QuickPlayUnderTheFourElevenRuleTakesOnlyADealtWinW
     chia(kichBan(BAN, {std::string(c.tay), "", "", ""}));
     denLuotNguoi();
     chay(PhongChoi::DOI_TU_DONG + KHUNG);
-    EXPECT_EQ(ban->isKetThucVan, c.thang);
+    EXPECT_EQ(ban->isKetThucVan(), c.thang);
     EXPECT_EQ(nguoi().isBoU, !c.thang);
     if (c.thang) {
         chay(PhongChoi::DOI_U_BAI + KHUNG);
@@ -183,7 +183,7 @@ TEST_F(NguoiChoiNutTest, WinButtonWinsTheDealtHand) {
     chay(2.0);
     EXPECT_TRUE(ban->daXongVan());
     EXPECT_TRUE(nguoi().thongKe.isThienU);
-    EXPECT_EQ(ban->nguoiBocCai, BAN);
+    EXPECT_EQ(ban->van.nguoiBocCai, BAN);
 }
 
 TEST_F(NguoiChoiNutTest, DiscardingInsteadOfWinningLetsTheDealtWinGo) {
@@ -203,7 +203,7 @@ TEST_F(NguoiChoiNutTest, DiscardingInsteadOfWinningLetsTheDealtWinGo) {
     EXPECT_EQ(viet(nguoi().lBaiDanh), "S8");
     chay(12.0);
     EXPECT_FALSE(ban->daXongVan());
-    EXPECT_NE(ban->nguoiDangDanh, &nguoi());
+    EXPECT_NE(ban->nguoiDangDanh(), &nguoi());
     kiemTraBan();
 }
 

@@ -67,7 +67,7 @@ TEST_F(NguoiChoiTuDongTest, UntouchedTurnDrawsAfterTenSecondsAndPassesTenSeconds
     chay(0.01);
     EXPECT_EQ(viet(nguoi().lBaiDuoi), "S9");
     chay(KHUNG);
-    EXPECT_EQ(ban->nguoiDangDanh, &ban->may1());
+    EXPECT_EQ(ban->nguoiDangDanh(), &ban->may1());
     kiemTraBan();
 }
 
@@ -131,7 +131,7 @@ TEST_F(NguoiChoiTuDongTest, WithoutQuickPlayATurnWaitsForTheButtons) {
     denLuotNguoi();
     const int noc = ban->bobai().soBaiConLai();
     chay(120.0);
-    EXPECT_EQ(ban->nguoiDangDanh, &nguoi());
+    EXPECT_EQ(ban->nguoiDangDanh(), &nguoi());
     EXPECT_EQ(ban->bobai().soBaiConLai(), noc);
     EXPECT_EQ(nutHien(), "boc an");
 }

@@ -67,7 +67,7 @@ TEST_F(GameCauHinhTest, FailedDownloadIsOneErrorLine) {
 TEST_F(GameCauHinhTest, DownloadThatNeverEndsHoldsNothingUp) {
     taoBan();
     // The round is under way at once.
-    EXPECT_NE(game->nguoiDangDanh, nullptr);
+    EXPECT_NE(game->nguoiDangDanh(), nullptr);
     chay(120.0);
     EXPECT_EQ(http().pending(), 1u);
     EXPECT_EQ(dongCauHinh(), 0u);

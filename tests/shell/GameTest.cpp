@@ -83,9 +83,10 @@ KichBanChia chiaMay1() {
     return kb;
 }
 
+// A phase that holds the round, by the flag that reads it.
 struct CoGiu {
     const char* ten;
-    bool PhongChoi::*co;
+    GiaiDoan giu;
 };
 
 class GameLuotTest : public GameBan, public ::testing::WithParamInterface<CoGiu> {};
@@ -94,18 +95,18 @@ TEST_P(GameLuotTest, TurnRequestWaitsWhileHeldAndIsNotLost) {
     taoBan(false);
     game->datKichBanChia(chiaMay1());
     game->moBan();
-    ASSERT_TRUE(game->isLuotTiep);
-    (*game).*GetParam().co = true;
+    ASSERT_TRUE(game->isLuotTiep());
+    game->van.chuyen(GetParam().giu);
 
     chay(3.0);
-    EXPECT_TRUE(game->isLuotTiep);
-    EXPECT_EQ(game->nguoiDangDanh, nullptr);
+    EXPECT_TRUE(game->isLuotTiep());
+    EXPECT_EQ(game->nguoiDangDanh(), nullptr);
 
-    (*game).*GetParam().co = false;
+    game->van.chuyen(GiaiDoan::DangChoi);
     const std::size_t truoc = game->sequenceCount();
     host.scheduler().frame();
-    EXPECT_FALSE(game->isLuotTiep);
-    EXPECT_EQ(game->nguoiDangDanh, &game->may1());
+    EXPECT_FALSE(game->isLuotTiep());
+    EXPECT_EQ(game->nguoiDangDanh(), &game->may1());
     // One request, one turn sequence.
     EXPECT_EQ(game->sequenceCount(), truoc + 1);
     host.scheduler().frame();
@@ -113,8 +114,8 @@ TEST_P(GameLuotTest, TurnRequestWaitsWhileHeldAndIsNotLost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Co, GameLuotTest,
-                         ::testing::Values(CoGiu{"isTraCua", &PhongChoi::isTraCua},
-                                           CoGiu{"isKetThucVan", &PhongChoi::isKetThucVan}),
+                         ::testing::Values(CoGiu{"isTraCua", GiaiDoan::NoTraCua},
+                                           CoGiu{"isKetThucVan", GiaiDoan::MoiU}),
                          [](const auto& info) { return std::string(info.param.ten); });
 
 // --- New round --------------------------------------------------------------------------------
@@ -124,7 +125,7 @@ class GameVanMoiTest : public GameBan {};
 TEST_F(GameVanMoiTest, NewRoundOutOfTurnIsRefusedAndChangesNothing) {
     taoBan(chiaMay1());
     chay(0.5);
-    ASSERT_EQ(game->nguoiDangDanh, &game->may1());
+    ASSERT_EQ(game->nguoiDangDanh(), &game->may1());
     const std::string truoc = game->inBan();
 
     bam(game->boCuc().btMoi);
@@ -141,7 +142,7 @@ TEST_F(GameVanMoiTest, NewRoundInTheHumansTurnDealsAgain) {
     KichBanChia kb;
     kb.cai = 0;
     taoBan(kb);
-    ASSERT_EQ(game->nguoiDangDanh, &game->nguoiChoi());
+    ASSERT_EQ(game->nguoiDangDanh(), &game->nguoiChoi());
     bam(game->boCuc().btMoi);
     EXPECT_EQ(game->soVan(), 2);
     EXPECT_EQ(toast(), "");
@@ -157,9 +158,9 @@ TEST_F(GameVanMoiTest, StartButtonsAfterARoundHideThemselvesAndDeal) {
     bam(game->boCuc().btVanMoi);
     EXPECT_FALSE(game->cacNutBatDauGame->isShown());
     EXPECT_EQ(game->soVan(), 2);
-    EXPECT_FALSE(game->isKetThucVan);
+    EXPECT_FALSE(game->isKetThucVan());
     // The deal asks the next frame for the first turn.
-    EXPECT_TRUE(game->isLuotTiep);
+    EXPECT_TRUE(game->isLuotTiep());
 }
 
 // --- Declining a win or a claim ------------------------------------------------------------------

@@ -53,7 +53,7 @@ TEST_F(GameThoatMotLanTest, NewRoundDoesNotLeaveTheExitArmed) {
     KichBanChia kb;
     kb.cai = 0;
     taoBan(kb);
-    ASSERT_EQ(game->nguoiDangDanh, &game->nguoiChoi());
+    ASSERT_EQ(game->nguoiDangDanh(), &game->nguoiChoi());
     game->onClickBack();
     game->onClickNew();
     ASSERT_EQ(game->soVan(), 2);

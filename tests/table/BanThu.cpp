@@ -259,7 +259,7 @@ void BanThu::kiemTra() {
 }
 
 int viTri(const PhongChoi& p) {
-    return p.nguoiDangDanh ? p.viTri(*p.nguoiDangDanh) : -1;
+    return p.nguoiDangDanh() ? p.viTri(*p.nguoiDangDanh()) : -1;
 }
 
 void danh(BanThu& t, std::string_view ten) {

@@ -48,18 +48,18 @@ TEST(BatDauVan, DealGivesTheDealerTheTurnedUpCardAndTwentyCards) {
                               }
                               return s;
                           });
-            ban.nguoiBocCai = tu;
+            ban.van.nguoiBocCai = tu;
             ban.batDauChoi();
             ASSERT_EQ(chung.calls().size(), 1U) << "the dealer card is one draw";
             EXPECT_EQ(chung.calls()[0], std::make_pair(0, 19));
             Card* lat = ban.bobai().danhSachBai()[static_cast<std::size_t>(r)];
             const int cai = PhongChoi::viTriCai(tu, lat->so);
-            ASSERT_NE(ban.cai, nullptr);
-            EXPECT_EQ(ban.viTri(*ban.cai), cai);
+            ASSERT_NE(ban.cai(), nullptr);
+            EXPECT_EQ(ban.viTri(*ban.cai()), cai);
             for (int i = 0; i < 4; ++i) {
                 EXPECT_EQ(ban.choNgoi(i).lBaiTrenTay.size(), i == cai ? 20U : 19U);
             }
-            const DsBai& tayCai = ban.cai->lBaiTrenTay;
+            const DsBai& tayCai = ban.cai()->lBaiTrenTay;
             EXPECT_NE(std::find(tayCai.begin(), tayCai.end(), lat), tayCai.end());
             EXPECT_EQ(ban.bobai().soBaiConLai(), 23);
             EXPECT_EQ(ban.lblSoCay->text(), "23");
@@ -138,10 +138,10 @@ TEST(BatDauVan, FirstHandOverGoesToTheDealerEvenTheHumanThenRoundTheTable) {
     for (int cai : {0, 2}) {
         BanThu t;
         t.moBan(keBai(cai, {}));
-        ASSERT_NE(t.p().nguoiDangDanh, nullptr);
-        EXPECT_EQ(t.p().viTri(*t.p().nguoiDangDanh), cai);
-        EXPECT_EQ(t.p().nguoiDangDanh->trangThai, ChoNgoi::DEN_LUOT);
-        EXPECT_EQ(t.p().cai, nullptr);
+        ASSERT_NE(t.p().nguoiDangDanh(), nullptr);
+        EXPECT_EQ(t.p().viTri(*t.p().nguoiDangDanh()), cai);
+        EXPECT_EQ(t.p().nguoiDangDanh()->trangThai, ChoNgoi::DEN_LUOT);
+        EXPECT_EQ(t.p().cai(), nullptr);
         if (cai == 0) {
             t.nguoi().duocChon = t.nguoi().lBaiTrenTay.back();
             t.bam(t.p().btDanh);
@@ -149,7 +149,7 @@ TEST(BatDauVan, FirstHandOverGoesToTheDealerEvenTheHumanThenRoundTheTable) {
             t.chay(PhongChoi::DOI_DANH);
         }
         t.chay(0.0);
-        EXPECT_EQ(t.p().viTri(*t.p().nguoiDangDanh), (cai + 1) % 4);
+        EXPECT_EQ(t.p().viTri(*t.p().nguoiDangDanh()), (cai + 1) % 4);
         EXPECT_EQ(t.p().choNgoi(cai).trangThai, ChoNgoi::CHUA_DEN_LUOT);
     }
 }
@@ -158,11 +158,11 @@ TEST(BatDauVan, NewRoundResetsTheTableAndKeepsScoresAndDealerCount) {
     BanThu t;
     t.moBan(keBai(1, {}));
     t.chay(30.0);
-    t.p().nguoiBocCai = 2;
+    t.p().van.nguoiBocCai = 2;
     t.p().may1().Diem(9);
     t.vanMoi(keBai(3, {}));
     EXPECT_EQ(t.p().soVan(), 2);
-    EXPECT_EQ(t.p().nguoiBocCai, 2);
+    EXPECT_EQ(t.p().van.nguoiBocCai, 2);
     EXPECT_EQ(t.p().may1().Diem(), 9);
     for (int i = 0; i < 4; ++i) {
         const ChoNgoi& s = t.p().choNgoi(i);

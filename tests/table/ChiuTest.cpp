@@ -24,17 +24,17 @@ TEST(Chiu, ADiscardOfWhichTheHumanHoldsThreeIsOfferedToHimUnlessReported) {
         t.chay(PhongChoi::DOI_DANH);
         ASSERT_EQ(p.may1().lBaiDanh.size(), 1U);
         if (ca.isBao) {
-            EXPECT_FALSE(p.isDoiChiuU);
+            EXPECT_FALSE(p.isDoiChiuU());
             EXPECT_FALSE(t.hien(p.btChiu));
             EXPECT_EQ(viTri(p), 2) << "no claim: the turn passes";
             continue;
         }
-        EXPECT_TRUE(p.isDoiChiuU);
+        EXPECT_TRUE(p.isDoiChiuU());
         EXPECT_TRUE(t.hien(p.btChiu));
         EXPECT_TRUE(t.hien(p.btHuy));
         EXPECT_FALSE(t.hien(p.btDanh));
         EXPECT_EQ(t.vibration.count(), ca.dung ? 1 : 0);
-        EXPECT_FALSE(p.isLuotTiep) << "the turn waits for the human's answer";
+        EXPECT_FALSE(p.isLuotTiep()) << "the turn waits for the human's answer";
         t.chay(60.0);
         EXPECT_EQ(viTri(p), 1) << "without quick play the offer waits";
     }
@@ -49,8 +49,8 @@ TEST(Chiu, HumanClaimOfALowerSeatsDiscardOwesAReturnDiscardInThatSeatsRow) {
     PhongChoi& p = t.p();
     t.chay(PhongChoi::DOI_DANH);
     t.bam(p.btChiu);
-    EXPECT_TRUE(p.isTraCua);
-    EXPECT_EQ(p.nguoiDangChiu, &p.nguoiChoi());
+    EXPECT_TRUE(p.isTraCua());
+    EXPECT_EQ(p.nguoiDangChiu(), &p.nguoiChoi());
     EXPECT_EQ(viTri(p), 1) << "the turn stays with Chánh Tổng";
     EXPECT_EQ(t.nguoi().lBaiAn.size(), 4U);
     EXPECT_EQ(t.nguoi().thongKe.iSoChiu, 1);
@@ -58,16 +58,16 @@ TEST(Chiu, HumanClaimOfALowerSeatsDiscardOwesAReturnDiscardInThatSeatsRow) {
     EXPECT_TRUE(p.may1().LBDanh().empty()) << "the claimed card left his row";
     EXPECT_TRUE(t.hien(p.btDanh));
     EXPECT_FALSE(t.hien(p.btHuy));
-    EXPECT_FALSE(p.isDoiChiuU);
+    EXPECT_FALSE(p.isDoiChiuU());
     t.chay(100.0);
-    EXPECT_FALSE(p.isLuotTiep) << "nothing moves before the return discard";
+    EXPECT_FALSE(p.isLuotTiep()) << "nothing moves before the return discard";
     danh(t, "9v");
-    EXPECT_FALSE(p.isTraCua);
-    EXPECT_EQ(p.nguoiDangChiu, nullptr);
+    EXPECT_FALSE(p.isTraCua());
+    EXPECT_EQ(p.nguoiDangChiu(), nullptr);
     ASSERT_EQ(p.may1().LBDanh().size(), 1U);
     EXPECT_TRUE(p.may1().LBDanh()[0]->cungGiaTri(bai("9v")));
     EXPECT_TRUE(t.nguoi().LBDanh().empty());
-    EXPECT_TRUE(p.baiCuaTren->card()->cungGiaTri(bai("9v")));
+    EXPECT_TRUE(p.baiCuaTren()->card()->cungGiaTri(bai("9v")));
     t.chay(0.0);
     EXPECT_EQ(viTri(p), 2);
 }
@@ -80,9 +80,9 @@ TEST(Chiu, UpperSeatClaimHandsTheTurnToTheClaimerAndItsDiscardIsOrdinary) {
     t.may(3).danhTruoc = {bai("6n")};
     PhongChoi& p = t.p();
     t.chay(PhongChoi::DOI_DANH);
-    ASSERT_TRUE(p.isDoiChiuU);
+    ASSERT_TRUE(p.isDoiChiuU());
     t.bam(p.btChiu);
-    EXPECT_FALSE(p.isTraCua);
+    EXPECT_FALSE(p.isTraCua());
     EXPECT_EQ(viTri(p), 0);
     EXPECT_TRUE(p.may3().LBDanh().empty());
     EXPECT_TRUE(t.log.contains("chiu cua tren"));
@@ -122,7 +122,7 @@ TEST(Chiu, ComputerClaimLaysOutAfterOneSecondAndDiscardsTwoSecondsLater) {
         }
         // After an upper-seat claim the hand-over gives the claimer the turn's start state.
         EXPECT_EQ(chiu.trangThai, ca.cuaTren ? ChoNgoi::DEN_LUOT : ChoNgoi::CHIU);
-        EXPECT_EQ(p.isTraCua, !ca.cuaTren);
+        EXPECT_EQ(p.isTraCua(), !ca.cuaTren);
         EXPECT_EQ(viTri(p), ca.cuaTren ? ca.nguoiChiu : ca.cai);
         for (const auto* b : {&p.btBoc, &p.btAn, &p.btDanh, &p.btDuoi}) {
             EXPECT_FALSE(t.hien(*b)) << "the human has nothing to press during a claim";
@@ -141,7 +141,7 @@ TEST(Chiu, ComputerClaimLaysOutAfterOneSecondAndDiscardsTwoSecondsLater) {
         t.chay(EPS);
         EXPECT_EQ(chiu.thongKe.iSoChiu, 1);
         ASSERT_EQ(chiu.lBaiDanh.size(), 1U);
-        EXPECT_FALSE(p.isTraCua);
+        EXPECT_FALSE(p.isTraCua());
         // The return discard: an ordinary discard into the claimer's own row after an
         // upper-seat claim, else back in the row of the seat that discarded the claimed card.
         const ChoNgoi& hang = ca.cuaTren ? chiu : p.choNgoi(ca.cai);
@@ -160,7 +160,7 @@ TEST(Chiu, AClaimOfADrawnCardBySeatRightAfterTheDrawerIsNotAnUpperSeatClaim) {
     t.chay(PhongChoi::DOI_LUOT_MOI);
     ASSERT_EQ(p.may1().trangThai, ChoNgoi::BOC_BAI);
     EXPECT_EQ(p.may2().trangThai, ChoNgoi::CHIU);
-    EXPECT_TRUE(p.isTraCua);
+    EXPECT_TRUE(p.isTraCua());
     EXPECT_EQ(viTri(p), 1);
 }
 
@@ -170,13 +170,13 @@ TEST(Chiu, ASeatMayClaimTheCardItDrewItself) {
     PhongChoi& p = t.p();
     danh(t, "2v");
     t.chay(PhongChoi::DOI_LUOT_MOI);
-    EXPECT_EQ(p.nguoiDangChiu, &p.may1());
-    EXPECT_TRUE(p.isTraCua);
+    EXPECT_EQ(p.nguoiDangChiu(), &p.may1());
+    EXPECT_TRUE(p.isTraCua());
     t.chay(PhongChoi::DOI_CHIU + PhongChoi::DOI_DANH);
     ASSERT_EQ(p.may1().lBaiDanh.size(), 1U);
     EXPECT_EQ(p.may1().LBDanh().back(), p.may1().lBaiDanh[0]) << "into its own row";
-    EXPECT_FALSE(p.baiBoc);
-    EXPECT_EQ(p.baiCuaTren->card(), p.may1().lBaiDanh[0]);
+    EXPECT_FALSE(p.baiBoc());
+    EXPECT_EQ(p.baiCuaTren()->card(), p.may1().lBaiDanh[0]);
     t.chay(0.0);
     EXPECT_EQ(viTri(p), 2);
 }

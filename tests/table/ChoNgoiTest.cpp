@@ -74,9 +74,9 @@ TEST(ChoNgoi, ATakenPairIsRecordedUnderItsKey) {
         t.chay(0.0);
         // Chánh Tổng's turn has begun: take as its take sequence does, before it draws.
         ChoNgoi& may = t.p().may1();
-        ASSERT_EQ(t.p().nguoiDangDanh, &may);
+        ASSERT_EQ(t.p().nguoiDangDanh(), &may);
         Bai& viewTay = may.taoBai(*t.trongTay(may, tay), *may.goc);
-        may.an(viewTay, *t.p().baiCuaTren);
+        may.an(viewTay, *t.p().baiCuaTren());
         t.kiemTra();
         ASSERT_EQ(may.lBaiAn.size(), 2U) << tay;
         const bool chan = std::string_view(tay) == "7s";
@@ -87,7 +87,7 @@ TEST(ChoNgoi, ATakenPairIsRecordedUnderItsKey) {
         // Kept arranged: a pair or a near-pair, the taken card and the hand card.
         EXPECT_TRUE(std::any_of(may.lBaiAn.begin(), may.lBaiAn.end(),
                                 [](const Card* c) { return c->cungGiaTri(bai("7s")); }));
-        EXPECT_FALSE(t.p().baiCuaTren) << "the card left the offer";
+        EXPECT_FALSE(t.p().baiCuaTren()) << "the card left the offer";
         EXPECT_TRUE(t.nguoi().LBDanh().empty());
     }
 }

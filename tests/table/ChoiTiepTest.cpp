@@ -20,7 +20,7 @@ protected:
         t.chay(PhongChoi::DOI_DANH);
         ASSERT_EQ(viTri(p), 0);
         t.bam(p.btBoc);
-        ASSERT_TRUE(p.isDoiChiuU);
+        ASSERT_TRUE(p.isDoiChiuU());
         for (const auto* nut : {&p.btAn, &p.btDuoi, &p.btChiu, &p.btHuy}) {
             ASSERT_TRUE(t.hien(*nut));
         }
@@ -38,7 +38,7 @@ protected:
     void conLuotDanh() {
         EXPECT_EQ(viTri(p), 0) << "the human still owes his discard";
         EXPECT_EQ(t.nguoi().lBaiTrenTay.size() + t.nguoi().lBaiAn.size(), 20U);
-        EXPECT_FALSE(p.isLuotTiep);
+        EXPECT_FALSE(p.isLuotTiep());
         EXPECT_TRUE(t.hien(p.btDanh));
         // His automatic discard, 10 s after the take, ends his turn.
         ASSERT_TRUE(t.chayDenKhi([this] { return !t.nguoi().lBaiDanh.empty(); },
@@ -54,7 +54,7 @@ TEST_F(ChoiTiep, NoButtonIsLeftDuringTheWaitAndTheTurnsOwnComeBackAfterIt) {
         EXPECT_FALSE(t.hien(*nut)) << (*nut)->name() << " shown while play waits to resume";
     }
     t.chay(PhongChoi::DOI_DANH);
-    EXPECT_FALSE(p.isDoiChiuU);
+    EXPECT_FALSE(p.isDoiChiuU());
     EXPECT_TRUE(t.hien(p.btAn));
     EXPECT_TRUE(t.hien(p.btDuoi));
     EXPECT_FALSE(t.hien(p.btChiu));

@@ -76,14 +76,14 @@ void GheNguoiThu::onClikBoc() {
 }
 
 Card* GheNguoiThu::baiAnDuoc() const {
-    const platform::Ref<Bai> moi = phongChoi.baiBoc ? phongChoi.baiBoc : phongChoi.baiCuaTren;
+    const platform::Ref<Bai> moi = phongChoi.baiBoc() ? phongChoi.baiBoc() : phongChoi.baiCuaTren();
     if (!moi || !moi->card()) {
         return nullptr;
     }
     const DsBai cuaTren = phongChoi.may3().LBDanh();
     for (Card* tay : lBaiTrenTay) {
         if (KiemTraAn::kiemTraAn(*moi->card(), *tay, baiChoNgoi(), cuaTren,
-                                 static_cast<bool>(phongChoi.baiBoc)) == Loi::KHONG_LOI) {
+                                 static_cast<bool>(phongChoi.baiBoc())) == Loi::KHONG_LOI) {
             return tay;
         }
     }
@@ -91,13 +91,13 @@ Card* GheNguoiThu::baiAnDuoc() const {
 }
 
 void GheNguoiThu::onClikAn() {
-    const platform::Ref<Bai> moi = phongChoi.baiBoc ? phongChoi.baiBoc : phongChoi.baiCuaTren;
+    const platform::Ref<Bai> moi = phongChoi.baiBoc() ? phongChoi.baiBoc() : phongChoi.baiCuaTren();
     if (!duocChon || !moi) {
         return;
     }
     const int code =
         KiemTraAn::kiemTraAn(*moi->card(), *duocChon, baiChoNgoi(), phongChoi.may3().LBDanh(),
-                             static_cast<bool>(phongChoi.baiBoc));
+                             static_cast<bool>(phongChoi.baiBoc()));
     if (code != Loi::KHONG_LOI && !phongChoi.tuyChon(HangSo::KEY_NANG_CAO, 0)) {
         ++soLanTuChoi;
         return;
@@ -135,7 +135,7 @@ void GheNguoiThu::onClikDuoi() {
 
 void GheNguoiThu::onClikChiu() {
     phongChoi.cancel(PhongChoi::TU_BO_CHIU);
-    const platform::Ref<Bai> moi = phongChoi.baiBoc ? phongChoi.baiBoc : phongChoi.baiCuaTren;
+    const platform::Ref<Bai> moi = phongChoi.baiBoc() ? phongChoi.baiBoc() : phongChoi.baiCuaTren();
     if (moi && moi->card() && KiemTra::sttChiu(*moi->card(), lBaiTrenTay) >= 0) {
         std::vector<Bai*> ba;
         for (Card* tay : lBaiTrenTay) {
@@ -144,13 +144,13 @@ void GheNguoiThu::onClikChiu() {
             }
         }
         chiu(*moi, *ba[0], *ba[1], *ba[2]);
-        if (phongChoi.isKetThucVan) {
+        if (phongChoi.isKetThucVan()) {
             chon(false, 0.0f);
         } else {
             phongChoi.kichHoatDanhTraCua();
         }
     }
-    phongChoi.isDoiChiuU = false;
+    phongChoi.van.doiChiuU = false;
 }
 
 } // namespace chan::thu

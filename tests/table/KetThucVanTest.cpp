@@ -31,7 +31,7 @@ TEST(KetThucVan, TheRoundIsADrawWhenTheStockIsDownToOneCard) {
     for (int i = 0; i < 4; ++i) {
         t.p().choNgoi(i).Diem(10 * i);
     }
-    t.p().nguoiBocCai = 3;
+    t.p().van.nguoiBocCai = 3;
     t.moBan(keBai(1, {}));
     PhongChoi& p = t.p();
     ASSERT_TRUE(t.chayDenKhi([&] { return p.daXongVan(); }, 1000.0));
@@ -42,7 +42,7 @@ TEST(KetThucVan, TheRoundIsADrawWhenTheStockIsDownToOneCard) {
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(p.choNgoi(i).Diem(), 10 * i);
     }
-    EXPECT_EQ(p.nguoiBocCai, 3) << "a draw keeps the dealer count";
+    EXPECT_EQ(p.van.nguoiBocCai, 3) << "a draw keeps the dealer count";
     EXPECT_TRUE(p.cacNutBatDauGame->isShown());
     EXPECT_TRUE(p.dsDiem->isShown());
     EXPECT_TRUE(p.lbeXem[0]->isShown());

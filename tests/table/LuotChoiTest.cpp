@@ -22,7 +22,7 @@ TEST(LuotChoi, ComputerDealerDiscardsTwoSecondsAfterTheHandOverWithoutDrawing) {
     ASSERT_EQ(p.may1().lBaiDanh.size(), 1U);
     EXPECT_EQ(p.may1().lBaiTrenTay.size(), 19U);
     EXPECT_EQ(p.bobai().soBaiConLai(), 23) << "the dealer does not draw";
-    EXPECT_EQ(p.baiCuaTren->card(), p.may1().lBaiDanh[0]);
+    EXPECT_EQ(p.baiCuaTren()->card(), p.may1().lBaiDanh[0]);
     EXPECT_EQ(viTri(p), 2) << "the discard hands the turn on";
     EXPECT_EQ(t.sound.played().front(), "danh");
     // No button of the human's shows during a computer turn.
@@ -97,9 +97,9 @@ TEST(LuotChoi, ComputerTurnWaitsFourSecondsThenTwoBeforeTakingOrPassingThenTwoBe
         }
         EXPECT_EQ(p.bobai().soBaiConLai(), 22);
         EXPECT_EQ(may.trangThai, ChoNgoi::BOC_BAI);
-        ASSERT_TRUE(p.baiBoc);
-        EXPECT_TRUE(p.baiBoc->card()->cungGiaTri(bai("9n")));
-        EXPECT_TRUE(p.baiBoc->card()->isNoc);
+        ASSERT_TRUE(p.baiBoc());
+        EXPECT_TRUE(p.baiBoc()->card()->cungGiaTri(bai("9n")));
+        EXPECT_TRUE(p.baiBoc()->card()->isNoc);
         EXPECT_EQ(p.lblSoCay->text(), "22");
         t.chay(PhongChoi::DOI_DANH - EPS);
         EXPECT_EQ(may.trangThai, ChoNgoi::BOC_BAI);
@@ -114,7 +114,7 @@ TEST(LuotChoi, ComputerTurnWaitsFourSecondsThenTwoBeforeTakingOrPassingThenTwoBe
             EXPECT_EQ(may.trangThai, ChoNgoi::CHUA_DEN_LUOT);
             ASSERT_EQ(may.lBaiDuoi.size(), 1U);
             EXPECT_TRUE(may.lBaiDuoi[0]->cungGiaTri(bai("9n")));
-            EXPECT_TRUE(p.baiCuaTren->card()->cungGiaTri(bai("9n")))
+            EXPECT_TRUE(p.baiCuaTren()->card()->cungGiaTri(bai("9n")))
                 << "the passed card is on offer to the next seat";
         }
         EXPECT_EQ(viTri(p), 2);
@@ -220,7 +220,7 @@ TEST(LuotChoi, CardsSeenAreCountedOnlyWhileTheHumanIsFirstOrSecond) {
         t.may(1).danhTruoc = {bai("5v")};
         t.chay(PhongChoi::DOI_DANH + PhongChoi::DOI_LUOT_MOI + EPS);
         // Chánh Tổng's discard and Tri Huyện's draw.
-        const auto& m = t.p().mangCacBaiDaDanh;
+        const auto& m = t.p().van.mangCacBaiDaDanh;
         const Card danh = *t.p().may1().lBaiDanh.at(0);
         EXPECT_EQ(m[static_cast<std::size_t>(danh.chat)][static_cast<std::size_t>(danh.so)],
                   ca.dem ? 1 : 0);
@@ -243,23 +243,23 @@ TEST(LuotChoi, TheCountOfARoundStandsWhenTheHumanDropsAfterItsEnd) {
     PhongChoi& p = t.p();
     p.nguoiChoi().Diem(10);
     t.moBan(keBai(1, {"", "", "", ""}, "9n"));
-    ASSERT_EQ(p.iThuTu, 1);
+    ASSERT_EQ(p.van.iThuTu, 1);
     t.may(1).danhTruoc = {bai("5v")};
     t.chay(PhongChoi::DOI_DANH + PhongChoi::DOI_LUOT_MOI + EPS);
-    ASSERT_EQ(p.mangCacBaiDaDanh[1][9], 1) << "Tri Huyện's draw is counted";
+    ASSERT_EQ(p.van.mangCacBaiDaDanh[1][9], 1) << "Tri Huyện's draw is counted";
     p.Phat();
     p.nguoiChoi().Diem(-10);
     p.updateThutu();
-    ASSERT_EQ(p.iThuTu, 4);
-    EXPECT_EQ(p.mangCacBaiDaDanh[1][9], 1);
+    ASSERT_EQ(p.van.iThuTu, 4);
+    EXPECT_EQ(p.van.mangCacBaiDaDanh[1][9], 1);
     EXPECT_TRUE(p.kiemTraBatBien().empty()) << p.inBan();
 
     t.vanMoi(keBai(1, {"", "", "", ""}));
-    ASSERT_EQ(p.iThuTu, 4);
-    p.mangCacBaiDaDanh[1][9] = 1;
+    ASSERT_EQ(p.van.iThuTu, 4);
+    p.van.mangCacBaiDaDanh[1][9] = 1;
     EXPECT_THAT(p.kiemTraBatBien(),
                 ::testing::Contains("cards counted while the human is third or fourth"));
-    p.mangCacBaiDaDanh[1][9] = 0;
+    p.van.mangCacBaiDaDanh[1][9] = 0;
 }
 
 TEST(LuotChoi, ThePassedCardIsNeverOfferedForAClaim) {
@@ -269,12 +269,12 @@ TEST(LuotChoi, ThePassedCardIsNeverOfferedForAClaim) {
     t.moBan(keBai(1, {"7s 7s 7s", "", "", ""}, "7s"));
     PhongChoi& p = t.p();
     t.chay(PhongChoi::DOI_DANH + PhongChoi::DOI_LUOT_MOI);
-    ASSERT_TRUE(p.isDoiChiuU);
+    ASSERT_TRUE(p.isDoiChiuU());
     EXPECT_EQ(t.vibration.count(), 1);
     t.bam(p.btHuy);
     t.chay(PhongChoi::DOI_CHOI_TIEP + PhongChoi::DOI_DANH + PhongChoi::DOI_DUOI);
     EXPECT_EQ(p.may2().lBaiDuoi.size(), 1U);
-    EXPECT_FALSE(p.isDoiChiuU);
+    EXPECT_FALSE(p.isDoiChiuU());
     EXPECT_FALSE(t.hien(p.btChiu));
     EXPECT_EQ(t.vibration.count(), 1);
     EXPECT_EQ(viTri(p), 3);

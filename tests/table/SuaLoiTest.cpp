@@ -34,7 +34,7 @@ TEST(SuaLoi, AClaimOfADiscardLetGoHandsTheTurnOn) {
             t.may(1).danhTruoc = {bai("6n")};
             t.chay(PhongChoi::DOI_DANH);
         }
-        ASSERT_TRUE(p.isDoiChiuU);
+        ASSERT_TRUE(p.isDoiChiuU());
         ASSERT_EQ(viTri(p), cai);
         if (ca.tuDong) {
             t.chay(PhongChoi::DOI_TU_DONG);
@@ -45,11 +45,11 @@ TEST(SuaLoi, AClaimOfADiscardLetGoHandsTheTurnOn) {
         }
         EXPECT_FALSE(t.hien(p.btChiu));
         t.chay(PhongChoi::DOI_DANH);
-        EXPECT_FALSE(p.isDoiChiuU);
+        EXPECT_FALSE(p.isDoiChiuU());
         EXPECT_EQ(viTri(p), cai + 1) << "the turn passed";
         EXPECT_EQ(p.choNgoi(cai + 1).trangThai, ChoNgoi::DEN_LUOT);
-        ASSERT_TRUE(p.baiCuaTren);
-        EXPECT_TRUE(p.baiCuaTren->card()->cungGiaTri(bai("6n"))) << "the discard stands";
+        ASSERT_TRUE(p.baiCuaTren());
+        EXPECT_TRUE(p.baiCuaTren()->card()->cungGiaTri(bai("6n"))) << "the discard stands";
         // And play goes on: the next seat draws after its wait.
         t.chay(PhongChoi::DOI_LUOT_MOI);
         EXPECT_EQ(p.bobai().soBaiConLai(), 22);
@@ -67,7 +67,7 @@ TEST(SuaLoi, ATakeOrPassAnswersAClaimOfferOnTheHumansOwnDrawnCard) {
         PhongChoi& p = t.p();
         t.chay(PhongChoi::DOI_DANH);
         t.bam(p.btBoc);
-        ASSERT_TRUE(p.isDoiChiuU);
+        ASSERT_TRUE(p.isDoiChiuU());
         ASSERT_TRUE(p.isScheduled(PhongChoi::TU_BO_CHIU));
         if (an) {
             t.nguoi().duocChon = t.trongTay(t.nguoi(), "6n");
@@ -76,7 +76,7 @@ TEST(SuaLoi, ATakeOrPassAnswersAClaimOfferOnTheHumansOwnDrawnCard) {
         } else {
             t.bam(p.btDuoi);
         }
-        EXPECT_FALSE(p.isDoiChiuU);
+        EXPECT_FALSE(p.isDoiChiuU());
         EXPECT_FALSE(t.hien(p.btChiu));
         EXPECT_FALSE(t.hien(p.btHuy));
         EXPECT_FALSE(p.isScheduled(PhongChoi::TU_BO_CHIU));
@@ -142,13 +142,13 @@ TEST(SuaLoi, ANewRoundEndsWhatTheLastRoundLeftRunning) {
     t.may(1).danhTruoc = {bai("6n")};
     PhongChoi& p = t.p();
     t.chay(PhongChoi::DOI_DANH);
-    ASSERT_EQ(p.nguoiDangChiu, &p.may3());
+    ASSERT_EQ(p.nguoiDangChiu(), &p.may3());
     t.chay(0.5);
     t.vanMoi(keBai(2, {}));
     t.chay(PhongChoi::DOI_CHIU + PhongChoi::DOI_DANH);
     EXPECT_TRUE(p.may3().lBaiAn.empty());
     EXPECT_TRUE(p.may3().lBaiDanh.empty());
-    EXPECT_FALSE(p.isTraCua);
+    EXPECT_FALSE(p.isTraCua());
     ASSERT_EQ(p.may2().lBaiDanh.size(), 1U) << "the new dealer discarded on time";
     EXPECT_EQ(viTri(p), 3);
 }

@@ -24,12 +24,12 @@ TEST(TraCua, ReturnDiscardOfADrawnCardIsOfferedToTheDrawerInItsPlace) {
         PhongChoi& p = t.p();
         danh(t, "2v");
         t.chay(PhongChoi::DOI_LUOT_MOI);
-        ASSERT_EQ(p.nguoiDangChiu, &p.may2());
+        ASSERT_EQ(p.nguoiDangChiu(), &p.may2());
         t.chay(PhongChoi::DOI_CHIU + PhongChoi::DOI_DANH);
         ASSERT_EQ(p.may2().lBaiDanh.size(), 1U);
-        EXPECT_TRUE(la(p.baiBoc, "9v"));
-        EXPECT_TRUE(p.isDangTraCua);
-        EXPECT_FALSE(p.isTraCua);
+        EXPECT_TRUE(la(p.baiBoc(), "9v"));
+        EXPECT_TRUE(p.isDangTraCua());
+        EXPECT_FALSE(p.isTraCua());
         EXPECT_TRUE(p.may2().LBDanh().empty());
         ASSERT_FALSE(p.may1().LBDanh().empty());
         EXPECT_TRUE(p.may1().LBDanh().back()->cungGiaTri(bai("9v")));
@@ -52,8 +52,8 @@ TEST(TraCua, ReturnDiscardOfADrawnCardIsOfferedToTheDrawerInItsPlace) {
             EXPECT_TRUE(p.may1().lBaiDuoi[0]->cungGiaTri(bai("9v")));
         }
         t.chay(0.0);
-        EXPECT_FALSE(p.isDangTraCua);
-        EXPECT_EQ(p.nguoiDangChiu, nullptr);
+        EXPECT_FALSE(p.isDangTraCua());
+        EXPECT_EQ(p.nguoiDangChiu(), nullptr);
         EXPECT_EQ(viTri(p), 2);
     }
 }
@@ -74,13 +74,13 @@ TEST(TraCua, ComputerClaimOfTheHumansDrawnCardGivesHimTakeAndPassForTheReturnDis
         t.chay(PhongChoi::DOI_DANH);
         ASSERT_EQ(viTri(p), 0);
         t.bam(p.btBoc);
-        EXPECT_EQ(p.nguoiDangChiu, &p.may1());
+        EXPECT_EQ(p.nguoiDangChiu(), &p.may1());
         for (const auto* b : {&p.btBoc, &p.btAn, &p.btDanh, &p.btDuoi}) {
             EXPECT_FALSE(t.hien(*b));
         }
         EXPECT_FALSE(p.isScheduled(PhongChoi::TU_DUOI));
         t.chay(PhongChoi::DOI_CHIU + PhongChoi::DOI_DANH);
-        ASSERT_TRUE(la(p.baiBoc, "9v"));
+        ASSERT_TRUE(la(p.baiBoc(), "9v"));
         EXPECT_TRUE(t.nguoi().LBDanh().back()->cungGiaTri(bai("9v")));
         EXPECT_EQ(t.hien(p.btAn), !ca.isBao);
         EXPECT_TRUE(t.hien(p.btDuoi));
@@ -111,13 +111,13 @@ TEST(TraCua, AHumanAnswerDuringTheWaitLeavesTheOfferWithNothingToDo) {
     t.chay(PhongChoi::DOI_DANH);
     t.bam(p.btBoc);
     t.chay(PhongChoi::DOI_CHIU + PhongChoi::DOI_DANH);
-    ASSERT_TRUE(la(p.baiBoc, "9v"));
+    ASSERT_TRUE(la(p.baiBoc(), "9v"));
     t.chay(0.5);
     t.bam(p.btDuoi);
     t.chay(PhongChoi::DOI_TRA_CUA);
     EXPECT_TRUE(p.may2().lBaiAn.empty()) << "no claim of the passed card";
-    EXPECT_FALSE(p.isDangTraCua);
-    EXPECT_EQ(p.nguoiDangChiu, &p.may1()) << "cleared only by the next return path";
+    EXPECT_FALSE(p.isDangTraCua());
+    EXPECT_EQ(p.nguoiDangChiu(), &p.may1()) << "cleared only by the next return path";
     EXPECT_EQ(viTri(p), 1);
 }
 
@@ -129,12 +129,12 @@ TEST(TraCua, HumanReturnDiscardOfAComputersDrawnCardIsOfferedToThatComputer) {
     PhongChoi& p = t.p();
     danh(t, "2v");
     t.chay(PhongChoi::DOI_LUOT_MOI);
-    ASSERT_TRUE(p.isDoiChiuU);
+    ASSERT_TRUE(p.isDoiChiuU());
     t.bam(p.btChiu);
-    EXPECT_TRUE(p.isTraCua);
+    EXPECT_TRUE(p.isTraCua());
     danh(t, "9v");
-    EXPECT_TRUE(la(p.baiBoc, "9v"));
-    EXPECT_TRUE(p.isDangTraCua);
+    EXPECT_TRUE(la(p.baiBoc(), "9v"));
+    EXPECT_TRUE(p.isDangTraCua());
     EXPECT_TRUE(p.may1().LBDanh().back()->cungGiaTri(bai("9v")));
     t.chay(PhongChoi::DOI_TRA_CUA);
     EXPECT_EQ(p.may1().lBaiAn.size(), 2U);
@@ -155,8 +155,8 @@ TEST(TraCua, SelfClaimReturnDiscardIsOpenToAClaimOnlyForAComputer) {
         danh(t, "2v");
         t.chay(PhongChoi::DOI_LUOT_MOI + PhongChoi::DOI_CHIU + PhongChoi::DOI_DANH);
         EXPECT_EQ(p.may3().trangThai, ChoNgoi::CHIU) << "Lý Trưởng claims the return discard";
-        EXPECT_EQ(p.nguoiDangChiu, &p.may3());
-        EXPECT_TRUE(p.isTraCua);
+        EXPECT_EQ(p.nguoiDangChiu(), &p.may3());
+        EXPECT_TRUE(p.isTraCua());
     }
     {
         SCOPED_TRACE("human");
@@ -165,13 +165,13 @@ TEST(TraCua, SelfClaimReturnDiscardIsOpenToAClaimOnlyForAComputer) {
         PhongChoi& p = t.p();
         t.chay(PhongChoi::DOI_DANH);
         t.bam(p.btBoc);
-        ASSERT_TRUE(p.isDoiChiuU);
+        ASSERT_TRUE(p.isDoiChiuU());
         t.bam(p.btChiu);
-        EXPECT_EQ(p.nguoiDangChiu, &p.nguoiChoi());
+        EXPECT_EQ(p.nguoiDangChiu(), &p.nguoiChoi());
         danh(t, "9v");
         EXPECT_TRUE(t.nguoi().LBDanh().back()->cungGiaTri(bai("9v")));
-        EXPECT_FALSE(p.baiBoc);
-        EXPECT_TRUE(la(p.baiCuaTren, "9v"));
+        EXPECT_FALSE(p.baiBoc());
+        EXPECT_TRUE(la(p.baiCuaTren(), "9v"));
         EXPECT_EQ(p.may1().trangThai, ChoNgoi::CHUA_DEN_LUOT) << "not offered for a claim";
         t.chay(0.0);
         EXPECT_EQ(viTri(p), 1);

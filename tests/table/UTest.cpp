@@ -51,10 +51,10 @@ TEST(U, TheWinCheckStartsAtTheDrawerAndFollowsTheTurnOrder) {
         ASSERT_EQ(p.bobai().soBaiConLai(), 22);
         if (ca.nguoiU == 0) {
             EXPECT_TRUE(t.hien(p.btU));
-            EXPECT_TRUE(p.isKetThucVan);
+            EXPECT_TRUE(p.isKetThucVan());
             EXPECT_FALSE(t.hien(p.btHuy)) << "no cancel without the 4-11 rule";
             EXPECT_EQ(t.vibration.count(), 1);
-            EXPECT_EQ(p.nguoiBocCai, 0);
+            EXPECT_EQ(p.van.nguoiBocCai, 0);
             t.chay(100.0);
             EXPECT_TRUE(t.panel.lanHien.empty()) << "the table waits for the win button";
             t.bam(p.btU);
@@ -62,7 +62,7 @@ TEST(U, TheWinCheckStartsAtTheDrawerAndFollowsTheTurnOrder) {
         t.chay(PhongChoi::DOI_U_BAI);
         ASSERT_EQ(t.panel.lanHien.size(), 1U);
         EXPECT_EQ(t.panel.lanHien[0].choNgoi, &p.choNgoi(ca.nguoiU));
-        EXPECT_EQ(p.nguoiBocCai, ca.nguoiU);
+        EXPECT_EQ(p.van.nguoiBocCai, ca.nguoiU);
         EXPECT_EQ(p.choNgoi(ca.nguoiU).thongKe.isChi, ca.nguoiU == nguoiBoc)
             << "Chì: won on its own drawn card";
     }
@@ -79,7 +79,7 @@ TEST(U, AComputerWinLaysOutThePairHoldsTheRoundAndOpensThePanelOneSecondLater) {
     ASSERT_EQ(viTri(p), 0);
     t.bam(p.btBoc);
     ChoNgoi& may = p.may3();
-    EXPECT_TRUE(p.isKetThucVan);
+    EXPECT_TRUE(p.isKetThucVan());
     EXPECT_FALSE(t.hien(p.btDuoi));
     EXPECT_FALSE(t.hien(p.btAn));
     EXPECT_EQ(may.lBaiTrenTay.size(), 18U) << "the hand card of the pair left the hand";
@@ -135,7 +135,7 @@ TEST(U, AWinLetGoUnderTheFourElevenRuleMarksTheHumanAndPlayResumes) {
         t.chay(PhongChoi::DOI_DANH + PhongChoi::DOI_LUOT_MOI);
         ASSERT_TRUE(t.hien(p.btU));
         EXPECT_TRUE(t.hien(p.btHuy));
-        EXPECT_TRUE(p.isDoiChiuU);
+        EXPECT_TRUE(p.isDoiChiuU());
         t.bam(p.btHuy);
         ChoNgoi& nguoi = p.nguoiChoi();
         EXPECT_TRUE(nguoi.isBoU);
@@ -144,10 +144,10 @@ TEST(U, AWinLetGoUnderTheFourElevenRuleMarksTheHumanAndPlayResumes) {
         EXPECT_EQ(nguoi.sLoi, "Bỏ ù");
         EXPECT_FALSE(t.hien(p.btU));
         t.chay(PhongChoi::DOI_CHOI_TIEP + PhongChoi::DOI_DANH - EPS);
-        EXPECT_TRUE(p.isKetThucVan) << "held until play resumes";
+        EXPECT_TRUE(p.isKetThucVan()) << "held until play resumes";
         t.chay(EPS);
-        EXPECT_FALSE(p.isKetThucVan);
-        EXPECT_FALSE(p.isDoiChiuU);
+        EXPECT_FALSE(p.isKetThucVan());
+        EXPECT_FALSE(p.isDoiChiuU());
         t.chay(PhongChoi::DOI_DUOI);
         EXPECT_EQ(p.may2().lBaiDuoi.size(), 1U) << "the drawer passes the card";
         // Lý Trưởng draws 9n and passes; then the human draws the last 9s.
@@ -183,7 +183,7 @@ TEST(U, QuickPlayUnderTheFourElevenRuleTakesOnlyAWinWorthMoreThanThree) {
         PhongChoi& p = t.p();
         t.chay(ca.denMoi);
         ASSERT_TRUE(t.hien(p.btU));
-        ChoNgoi& nguoiBoc = *p.nguoiDangDanh;
+        ChoNgoi& nguoiBoc = *p.nguoiDangDanh();
         t.chay(PhongChoi::DOI_TU_DONG + PhongChoi::DOI_U_BAI);
         EXPECT_EQ(t.panel.lanHien.size(), ca.thang ? 1U : 0U);
         EXPECT_EQ(p.nguoiChoi().isBoU, !ca.thang);
@@ -207,7 +207,7 @@ TEST(U, AWinLetGoOnADrawnCardIsStillOpenToAClaim) {
     ASSERT_TRUE(t.hien(p.btU));
     t.bam(p.btHuy);
     t.chay(PhongChoi::DOI_CHOI_TIEP + PhongChoi::DOI_DANH + EPS);
-    EXPECT_EQ(p.nguoiDangChiu, &p.may3());
+    EXPECT_EQ(p.nguoiDangChiu(), &p.may3());
     t.chay(PhongChoi::DOI_CHIU);
     int chiu = 0;
     for (const Card* c : p.may3().lBaiAn) {
@@ -276,7 +276,7 @@ TEST(U, AComputerDealtAWinningHandWinsAtOnceUnlessTheFourElevenRuleTurnsItDown) 
     for (bool u411 : {false, true}) {
         SCOPED_TRACE(u411 ? "4-11" : "no 4-11");
         BanThu t(TuyChonBan{.u411 = u411, .cachAn = KHONG_AN});
-        t.p().nguoiBocCai = 2;
+        t.p().van.nguoiBocCai = 2;
         t.moBan(keBai(1, {"", THIEN_U, "", ""}));
         PhongChoi& p = t.p();
         ChoNgoi& may = p.may1();
@@ -286,7 +286,7 @@ TEST(U, AComputerDealtAWinningHandWinsAtOnceUnlessTheFourElevenRuleTurnsItDown) 
             EXPECT_TRUE(t.panel.lanHien[0].listU.empty());
             EXPECT_TRUE(may.thongKe.isThienU);
             EXPECT_TRUE(p.daXongVan());
-            EXPECT_EQ(p.nguoiBocCai, 2) << "a dealt computer win leaves the dealer count";
+            EXPECT_EQ(p.van.nguoiBocCai, 2) << "a dealt computer win leaves the dealer count";
             t.chay(30.0);
             EXPECT_TRUE(may.lBaiDanh.empty()) << "no turn after the round ended";
             continue;

@@ -1,0 +1,23 @@
+#include "van/CuaCho.h"
+
+namespace chan {
+
+void CuaCho::vanMoi() {
+    thongKe.vanMoi();
+    tay.clear();
+    an.clear();
+    danh.clear();
+    duoi.clear();
+    danhDuoi.clear();
+    hien.clear();
+    trangThai = CHUA_DEN_LUOT;
+    isDoiU = false;
+    isBoU = false;
+    isTreoTranh = false;
+    isBao = false;
+    isUBao = false;
+    isUBaoPhat8D2N = false;
+    sLoi.clear();
+}
+
+} // namespace chan
