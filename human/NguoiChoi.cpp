@@ -104,7 +104,7 @@ void NguoiChoi::chiaBai(DsBai _listBai) {
         phongChoi.cancel(PhongChoi::TU_DANH);
         phongChoi.henTuDong(PhongChoi::TU_U, PhongChoi::DOI_TU_DONG);
     }
-    if (phongChoi.tuyChon(HangSo::KEY_U_4_11, HangSo::MAC_DINH_U_4_11)) {
+    if (phongChoi.van.luat.u411) {
         hienNut(phongChoi.btHuy, true);
     }
 }
@@ -147,7 +147,7 @@ void NguoiChoi::onClikAn() {
     }
     const int code = KiemTraAn::kiemTraAn(*moi->card(), *chon->card(), baiChoNgoi(),
                                           phongChoi.nguoiCuaTren(*this).LBDanh(), isBoc);
-    const bool nangCao = phongChoi.tuyChon(HangSo::KEY_NANG_CAO, HangSo::MAC_DINH_NANG_CAO);
+    const bool nangCao = phongChoi.van.luat.nangCao;
     if (code == Loi::KHONG_LOI || nangCao) {
         phongChoi.cancel(PhongChoi::TU_DUOI);
         phongChoi.cancel(PhongChoi::TU_BOC);
@@ -172,7 +172,7 @@ void NguoiChoi::onClikDanh() {
     if (code != Loi::KHONG_LOI && !coBaiDanhHopLe()) {
         code = Loi::KHONG_LOI;
     }
-    const bool nangCao = phongChoi.tuyChon(HangSo::KEY_NANG_CAO, HangSo::MAC_DINH_NANG_CAO);
+    const bool nangCao = phongChoi.van.luat.nangCao;
     if (code == Loi::KHONG_LOI || nangCao) {
         phongChoi.cancel(PhongChoi::TU_DANH);
         boUChia();

@@ -141,7 +141,7 @@ void ChoNgoi::chiaBai(DsBai _listBai) {
     thu.isThienU = true;
     thu.isDiaU = false;
     KiemTraU::kiemTraCacCuoc(lBaiTrenTay, lBaiAn, thu);
-    if (!phongChoi.tuyChon(HangSo::KEY_U_4_11, HangSo::MAC_DINH_U_4_11) ||
+    if (!phongChoi.van.luat.u411 ||
         thu.iDiem() > TongKeNguoiChoi::DIEM_TOI_DA_4_11) {
         thongKe = thu;
         phongChoi.batDauChienThang(*this, {});

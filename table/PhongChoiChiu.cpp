@@ -115,7 +115,7 @@ bool PhongChoi::kiemTraU(ChoNgoi& may) {
     if (!cungHang || !KiemTraU::duMuoiNhom(may.lBaiTrenTay, may.lBaiAn, *van.cardU)) {
         return false;
     }
-    const bool nangCao = tuyChon(HangSo::KEY_NANG_CAO, HangSo::MAC_DINH_NANG_CAO);
+    const bool nangCao = van.luat.nangCao;
     bool isChi = van.cardU->so == Giatri::CHI_CHI;
     if (!may.isMay) {
         isChi = isChi && !nangCao;
@@ -124,7 +124,7 @@ bool PhongChoi::kiemTraU(ChoNgoi& may) {
         return false;
     }
     if (may.isMay) {
-        if (!tuyChon(HangSo::KEY_U_4_11, HangSo::MAC_DINH_U_4_11) ||
+        if (!van.luat.u411 ||
             iDiemU(may, *van.cardU) > TongKeNguoiChoi::DIEM_TOI_DA_4_11) {
             van.nguoiBocCai = viTri(may);
             start(uBai(&may, van.cardU));
@@ -149,7 +149,7 @@ bool PhongChoi::kiemTraU(ChoNgoi& may) {
     hienNut(btDuoi, false);
     hienNut(btBoc, false);
     hienNut(btDanh, false);
-    if (tuyChon(HangSo::KEY_U_4_11, HangSo::MAC_DINH_U_4_11)) {
+    if (van.luat.u411) {
         hienNut(btHuy, true);
         van.doiChiuU = true;
     }
@@ -278,7 +278,7 @@ void PhongChoi::tuU() {
     dichVu.log.info("tuU");
     // Under the 4-11 rule a win of 3 points or fewer is fined at the declaration: like the
     // computer seats, the automatic move turns it down instead, as the cancel button does.
-    if (tuyChon(HangSo::KEY_U_4_11, HangSo::MAC_DINH_U_4_11) &&
+    if (van.luat.u411 &&
         iDiemUNguoiChoi() <= TongKeNguoiChoi::DIEM_TOI_DA_4_11) {
         nguoiChoiHuy();
         return;

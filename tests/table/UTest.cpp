@@ -259,7 +259,9 @@ TEST(U, AWinTurnedDownUnderTheFourElevenRuleLeavesTheSeatsTallyAsItWas) {
     EXPECT_TRUE(t.hien(p.btU)) << "the check went on to the human";
 
     t.bam(p.btHuy);
-    t.datTuyChon(HangSo::KEY_U_4_11, false);
+    // The round's rules changed in its middle (an option changed now applies from the next
+    // round): Lý Trưởng's next win, a plain one, then counts what the tally kept.
+    p.van.luat.u411 = false;
     t.chay(PhongChoi::DOI_CHOI_TIEP + PhongChoi::DOI_DANH + PhongChoi::DOI_DUOI);
     ASSERT_EQ(viTri(p), 0);
     t.bam(p.btBoc); // the second 6n: the human let his win go, Lý Trưởng takes this one
