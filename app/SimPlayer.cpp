@@ -1,9 +1,6 @@
 #include "app/SimPlayer.h"
 
-#include "rules/KiemTraAn.h"
-#include "rules/KiemTraDanh.h"
-#include "rules/Loi.h"
-#include "table/PhongChoi.h"
+#include "van/Van.h"
 
 #include <array>
 
@@ -12,9 +9,7 @@ namespace chan {
 SimPlayer::SimPlayer(std::uint64_t seed) : rng_(seed) {}
 
 std::string_view SimPlayer::name(Button button) {
-    static constexpr std::array<std::string_view, BUTTONS> NAMES = {"boc",  "an", "danh", "duoi",
-                                                                    "chiu", "u",  "huy"};
-    return button < BUTTONS ? NAMES[button] : "?";
+    return button < BUTTONS ? NuocDi::TEN[static_cast<std::size_t>(button)] : "?";
 }
 
 Card* SimPlayer::pick(const DsBai& cards) {
@@ -23,8 +18,7 @@ Card* SimPlayer::pick(const DsBai& cards) {
                : cards[static_cast<std::size_t>(rng_.range(0, static_cast<int>(cards.size())))];
 }
 
-SimPlayer::Choice SimPlayer::decide(const PhongChoi& table, const ChoNgoi& human,
-                                    const std::array<bool, BUTTONS>& shown, bool advancedRules) {
+SimPlayer::Choice SimPlayer::decide(const Van& van, bool advancedRules) {
     Choice choice;
     const int roll = rng_.range(0, 100);
     choice.delaySeconds = rng_.range(0, LONGEST_THOUGHT_MS) / 1000.0;
@@ -32,53 +26,49 @@ SimPlayer::Choice SimPlayer::decide(const PhongChoi& table, const ChoNgoi& human
         choice.action = Action::Press;
         choice.button = button;
     };
+    auto shown = [&van](Button button) { return van.mo(static_cast<NuocDi::Loai>(button)); };
 
-    if (shown[U]) {
+    if (shown(U)) {
         if (roll < PERCENT_WIN) {
             press(U);
-        } else if (shown[HUY] && roll < PERCENT_WIN + PERCENT_GIVE_UP_WIN) {
+        } else if (shown(HUY) && roll < PERCENT_WIN + PERCENT_GIVE_UP_WIN) {
             press(HUY);
         }
         return choice;
     }
-    if (shown[CHIU]) {
+    if (shown(CHIU)) {
         if (roll < PERCENT_CLAIM) {
             press(CHIU);
-        } else if (shown[HUY] && roll < PERCENT_CLAIM + PERCENT_GIVE_UP_CLAIM) {
+        } else if (shown(HUY) && roll < PERCENT_CLAIM + PERCENT_GIVE_UP_CLAIM) {
             press(HUY);
         }
         return choice;
     }
 
-    const DsBai upper = table.nguoiCuaTren(human).LBDanh();
-    if (shown[AN]) {
-        const platform::Ref<Bai>& offer = table.baiBoc() ? table.baiBoc() : table.baiCuaTren();
-        if (offer && offer->card()) {
-            DsBai legal;
-            DsBai illegal;
-            for (Card* card : human.lBaiTrenTay) {
-                const int code = KiemTraAn::kiemTraAn(*offer->card(), *card, human.baiChoNgoi(),
-                                                      upper, static_cast<bool>(table.baiBoc()));
-                (code == Loi::KHONG_LOI ? legal : illegal).push_back(card);
-            }
-            if (roll < PERCENT_TAKE && !legal.empty()) {
-                choice = {Action::Take, AN, pick(legal), choice.delaySeconds};
-                return choice;
-            }
-            if (roll >= PERCENT_TAKE && roll < PERCENT_TAKE + PERCENT_BAD_TAKE &&
-                !illegal.empty()) {
-                choice = {Action::Take, AN, pick(illegal), choice.delaySeconds};
-                return choice;
-            }
+    // The hand cards of each take and discard the model lists, those the rules allow apart.
+    std::array<DsBai, 2> legalTakes, legalDiscards;
+    for (const NuocDi& move : van.cacNuoc()) {
+        if (move.loai == NuocDi::Loai::An) {
+            legalTakes[move.hopLe ? 0 : 1].push_back(move.bai);
+        } else if (move.loai == NuocDi::Loai::Danh) {
+            legalDiscards[move.hopLe ? 0 : 1].push_back(move.bai);
         }
     }
-    if (shown[DANH]) {
-        DsBai legal;
-        DsBai illegal;
-        for (Card* card : human.lBaiTrenTay) {
-            const int code = KiemTraDanh::kiemTraDanh(*card, upper, human.baiChoNgoi());
-            (code == Loi::KHONG_LOI ? legal : illegal).push_back(card);
+    if (shown(AN)) {
+        const DsBai& legal = legalTakes[0];
+        const DsBai& illegal = legalTakes[1];
+        if (roll < PERCENT_TAKE && !legal.empty()) {
+            choice = {Action::Take, AN, pick(legal), choice.delaySeconds};
+            return choice;
         }
+        if (roll >= PERCENT_TAKE && roll < PERCENT_TAKE + PERCENT_BAD_TAKE && !illegal.empty()) {
+            choice = {Action::Take, AN, pick(illegal), choice.delaySeconds};
+            return choice;
+        }
+    }
+    if (shown(DANH)) {
+        const DsBai& legal = legalDiscards[0];
+        const DsBai& illegal = legalDiscards[1];
         const int bad = advancedRules ? PERCENT_BAD_DISCARD : 1;
         if (roll < bad && !illegal.empty()) {
             choice = {Action::Discard, DANH, pick(illegal), choice.delaySeconds};
@@ -88,9 +78,9 @@ SimPlayer::Choice SimPlayer::decide(const PhongChoi& table, const ChoNgoi& human
         return choice;
     }
     if (roll >= 100 - PERCENT_DRAW_OR_PASS) {
-        if (shown[BOC]) {
+        if (shown(BOC)) {
             press(BOC);
-        } else if (shown[DUOI]) {
+        } else if (shown(DUOI)) {
             press(DUOI);
         }
     }

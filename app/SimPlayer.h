@@ -9,8 +9,7 @@
 
 namespace chan {
 
-class ChoNgoi;
-class PhongChoi;
+class Van;
 
 // The simulated player at the table. Quick play moves the human seat whenever the player lets
 // its time run out; this player sometimes acts first, through the same buttons: takes the card
@@ -22,7 +21,7 @@ class PhongChoi;
 // Seeded, so a run repeats exactly. It only decides; the runner presses.
 class SimPlayer {
 public:
-    // The human's move buttons, in the table's order.
+    // The human's move buttons, in the order of the kinds of move (NuocDi::Loai).
     enum Button { BOC, AN, DANH, DUOI, CHIU, U, HUY, BUTTONS };
 
     // Out of 100 decisions of each kind; the rest are left to quick play.
@@ -49,9 +48,8 @@ public:
 
     explicit SimPlayer(std::uint64_t seed);
 
-    // What to do about the buttons now shown; shown[b] tells whether button b is up.
-    Choice decide(const PhongChoi& table, const ChoNgoi& human,
-                  const std::array<bool, BUTTONS>& shown, bool advancedRules);
+    // What to do about the human's moves the round's model holds open now.
+    Choice decide(const Van& van, bool advancedRules);
 
     static std::string_view name(Button button);
 

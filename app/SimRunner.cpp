@@ -343,9 +343,8 @@ bool SimRunner::observe() {
 
 platform::Button* SimRunner::humanButton(SimPlayer::Button button) const {
     const PhongChoi& t = table_->table();
-    const std::array<const platform::Ref<platform::Button>*, SimPlayer::BUTTONS> buttons = {
-        &t.btBoc, &t.btAn, &t.btDanh, &t.btDuoi, &t.btChiu, &t.btU, &t.btHuy};
-    return button < SimPlayer::BUTTONS ? buttons[button]->get() : nullptr;
+    return button < SimPlayer::BUTTONS ? t.nutCua(static_cast<NuocDi::Loai>(button)).get()
+                                       : nullptr;
 }
 
 std::string SimRunner::sight() const {
@@ -377,15 +376,8 @@ void SimRunner::look() {
     if (now.empty()) {
         return;
     }
-    std::array<bool, SimPlayer::BUTTONS> shown{};
-    for (int b = 0; b < SimPlayer::BUTTONS; ++b) {
-        const platform::Button* button = humanButton(static_cast<SimPlayer::Button>(b));
-        shown[static_cast<std::size_t>(b)] = button && button->isShownInTree();
-    }
     const PhongChoi& table = table_->table();
-    const SimPlayer::Choice choice =
-        player_.decide(table, table.nguoiChoi(), shown,
-                       store_.getInt(HangSo::KEY_NANG_CAO, HangSo::MAC_DINH_NANG_CAO) == 1);
+    const SimPlayer::Choice choice = player_.decide(table.van, table.van.luat.nangCao);
     if (choice.action != SimPlayer::Action::Wait) {
         planned_ = Planned{choice, host_->scheduler().now() + choice.delaySeconds, std::move(now)};
     }

@@ -14,16 +14,6 @@
 
 namespace chan {
 
-namespace {
-
-void hienNut(const platform::Ref<platform::Button>& nut, bool hien) {
-    if (nut) {
-        nut->setShown(hien);
-    }
-}
-
-} // namespace
-
 NguoiChoi::NguoiChoi(PhongChoi& phongChoi_, platform::Node& cho) : ChoNgoi(phongChoi_, cho) {
     isMay = false;
     auto& quat = cho.addChild<DanhSachQuat>(phongChoi.dichVu.log, std::string(TEN_QUAT));
@@ -99,13 +89,13 @@ void NguoiChoi::chiaBai(DsBai _listBai) {
     thongKeTruocUChia_ = thongKe;
     thongKe.isThienU = true;
     KiemTraU::kiemTraCacCuoc(lBaiTrenTay, lBaiAn, thongKe);
-    hienNut(phongChoi.btU, true);
+    phongChoi.moNuoc(NuocDi::Loai::U, true);
     if (phongChoi.tuyChon(HangSo::KEY_NGHI_NHANH, HangSo::MAC_DINH_NGHI_NHANH)) {
         phongChoi.cancel(PhongChoi::TU_DANH);
         phongChoi.henTuDong(PhongChoi::TU_U, PhongChoi::DOI_TU_DONG);
     }
     if (phongChoi.van.luat.u411) {
-        hienNut(phongChoi.btHuy, true);
+        phongChoi.moNuoc(NuocDi::Loai::Huy, true);
     }
 }
 
@@ -323,11 +313,11 @@ void NguoiChoi::boUChia() {
     // The dealt win was let go: its combinations must not count for a later win.
     thongKe = *thongKeTruocUChia_;
     thongKeTruocUChia_.reset();
-    if (phongChoi.btU && phongChoi.btU->isShown()) {
+    if (phongChoi.van.mo(NuocDi::Loai::U)) {
         // Still on offer: discarding instead of winning turns the win down, as the cancel
         // button would; left shown, the button would later win on a hand that no longer wins.
-        hienNut(phongChoi.btU, false);
-        hienNut(phongChoi.btHuy, false);
+        phongChoi.moNuoc(NuocDi::Loai::U, false);
+        phongChoi.moNuoc(NuocDi::Loai::Huy, false);
         phongChoi.cancel(PhongChoi::TU_U);
         isBoU = true;
     }

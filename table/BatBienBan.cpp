@@ -69,6 +69,15 @@ std::vector<std::string> BatBienBan::kiemTraView(const PhongChoi& ban) {
         loi.push_back("the stock label reads " + ban.lblSoCay->text() + " for " +
                       std::to_string(ban.bobai().soBaiConLai()) + " cards");
     }
+    // The move buttons show exactly the human's moves the model holds open.
+    for (int k = 0; k < NuocDi::SO_LOAI; ++k) {
+        const auto loai = static_cast<NuocDi::Loai>(k);
+        const platform::Ref<platform::Button>& nut = ban.nutCua(loai);
+        if (nut && nut->isShown() != ban.van.mo(loai)) {
+            loi.push_back("the button of " + std::string(NuocDi::ten(loai)) +
+                          (nut->isShown() ? " is shown" : " is hidden") + " against the model");
+        }
+    }
     // The card on offer has its view on the table.
     for (const Card* moi : {ban.van.baiBoc, ban.van.baiCuaTren}) {
         if (dangChoi && moi && !ban.viewCua(moi)) {

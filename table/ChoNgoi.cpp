@@ -141,8 +141,7 @@ void ChoNgoi::chiaBai(DsBai _listBai) {
     thu.isThienU = true;
     thu.isDiaU = false;
     KiemTraU::kiemTraCacCuoc(lBaiTrenTay, lBaiAn, thu);
-    if (!phongChoi.van.luat.u411 ||
-        thu.iDiem() > TongKeNguoiChoi::DIEM_TOI_DA_4_11) {
+    if (!phongChoi.van.luat.u411 || thu.iDiem() > TongKeNguoiChoi::DIEM_TOI_DA_4_11) {
         thongKe = thu;
         phongChoi.batDauChienThang(*this, {});
         resetUthong();

@@ -369,9 +369,35 @@ void PhongChoi::hienNut(const platform::Ref<platform::Button>& nut, bool hien) {
 }
 
 void PhongChoi::AnHienTatCaNutNguoiChoi(bool isEnabled) {
-    for (const auto* nut : {&btChiu, &btDanh, &btAn, &btBoc, &btDuoi, &btU, &btHuy}) {
-        hienNut(*nut, isEnabled);
+    for (int k = 0; k < NuocDi::SO_LOAI; ++k) {
+        moNuoc(static_cast<NuocDi::Loai>(k), isEnabled);
     }
+}
+
+void PhongChoi::moNuoc(NuocDi::Loai loai, bool mo) {
+    van.datMo(loai, mo);
+    // The one place the move buttons are shown or hidden: each shows what the model holds open.
+    hienNut(nutCua(loai), van.mo(loai));
+}
+
+const platform::Ref<platform::Button>& PhongChoi::nutCua(NuocDi::Loai loai) const {
+    switch (loai) {
+    case NuocDi::Loai::Boc:
+        return btBoc;
+    case NuocDi::Loai::An:
+        return btAn;
+    case NuocDi::Loai::Danh:
+        return btDanh;
+    case NuocDi::Loai::Duoi:
+        return btDuoi;
+    case NuocDi::Loai::Chiu:
+        return btChiu;
+    case NuocDi::Loai::U:
+        return btU;
+    case NuocDi::Loai::Huy:
+        return btHuy;
+    }
+    return btHuy;
 }
 
 std::optional<std::array<float, 3>> PhongChoi::lechManHinhRong(int rong, int cao) {

@@ -183,6 +183,11 @@ public:
     platform::Sequence BatDauChoi();
     void batDauChoi();
     void AnHienTatCaNutNguoiChoi(bool isEnabled);
+    // Opens or closes a kind of move of the human in the model, and shows its button as the
+    // model holds it.
+    void moNuoc(NuocDi::Loai loai, bool mo);
+    // The button of a kind of move.
+    const platform::Ref<platform::Button>& nutCua(NuocDi::Loai loai) const;
     void updateThutu();
     // The dealer's seat index for a turned-up card of rank soLat, counted from nguoiBocCai:
     // that seat itself on a 5, a 9 or Chi chi, the next on a 2 or a 6, and so on.

@@ -36,7 +36,7 @@ bool PhongChoi::kiemTraChiu(bool nguoiChoiCo) {
     if (tuyChon(HangSo::KEY_DUNG, HangSo::MAC_DINH_DUNG)) {
         dichVu.vibration.vibrate();
     }
-    hienNut(btDanh, false);
+    moNuoc(NuocDi::Loai::Danh, false);
     if (nguoiDangDanh()) {
         nguoiDangDanh()->chon(false, 0.0f);
     }
@@ -45,8 +45,8 @@ bool PhongChoi::kiemTraChiu(bool nguoiChoiCo) {
         henTuDong(TU_BO_CHIU, DOI_TU_DONG);
         nguoi.chon(true, 0.0f);
     }
-    hienNut(btChiu, true);
-    hienNut(btHuy, true);
+    moNuoc(NuocDi::Loai::Chiu, true);
+    moNuoc(NuocDi::Loai::Huy, true);
     van.doiChiuU = true;
     return true;
 }
@@ -60,7 +60,7 @@ bool PhongChoi::isChiuCuaTren(std::string_view sTenChiu, std::string_view sTenBi
 
 void PhongChoi::Chiu(ChoNgoi& nguoiChiu, Bai& _bai) {
     dichVu.log.info("--------------------------------chiu");
-    hienNut(btChiu, false);
+    moNuoc(NuocDi::Loai::Chiu, false);
     van.roi(GiaiDoan::TraCuaBoc);
     van.chuyen(GiaiDoan::NoTraCua);
     van.dangChiu = viTri(nguoiChiu);
@@ -124,8 +124,7 @@ bool PhongChoi::kiemTraU(ChoNgoi& may) {
         return false;
     }
     if (may.isMay) {
-        if (!van.luat.u411 ||
-            iDiemU(may, *van.cardU) > TongKeNguoiChoi::DIEM_TOI_DA_4_11) {
+        if (!van.luat.u411 || iDiemU(may, *van.cardU) > TongKeNguoiChoi::DIEM_TOI_DA_4_11) {
             van.nguoiBocCai = viTri(may);
             start(uBai(&may, van.cardU));
             return true;
@@ -145,12 +144,12 @@ bool PhongChoi::kiemTraU(ChoNgoi& may) {
     }
     // While the win is on offer the round is held: a take or a pass now would hand the turn on
     // behind the hold, and nothing would ever pick it up again.
-    hienNut(btAn, false);
-    hienNut(btDuoi, false);
-    hienNut(btBoc, false);
-    hienNut(btDanh, false);
+    moNuoc(NuocDi::Loai::An, false);
+    moNuoc(NuocDi::Loai::Duoi, false);
+    moNuoc(NuocDi::Loai::Boc, false);
+    moNuoc(NuocDi::Loai::Danh, false);
     if (van.luat.u411) {
-        hienNut(btHuy, true);
+        moNuoc(NuocDi::Loai::Huy, true);
         van.doiChiuU = true;
     }
     if (tuyChon(HangSo::KEY_NGHI_NHANH, HangSo::MAC_DINH_NGHI_NHANH)) {
@@ -158,7 +157,7 @@ bool PhongChoi::kiemTraU(ChoNgoi& may) {
         henTuDong(TU_U, DOI_TU_DONG);
         may.chon(true, 0.0f);
     }
-    hienNut(btU, true);
+    moNuoc(NuocDi::Loai::U, true);
     van.chuyen(GiaiDoan::MoiU);
     return true;
 }
@@ -278,8 +277,7 @@ void PhongChoi::tuU() {
     dichVu.log.info("tuU");
     // Under the 4-11 rule a win of 3 points or fewer is fined at the declaration: like the
     // computer seats, the automatic move turns it down instead, as the cancel button does.
-    if (van.luat.u411 &&
-        iDiemUNguoiChoi() <= TongKeNguoiChoi::DIEM_TOI_DA_4_11) {
+    if (van.luat.u411 && iDiemUNguoiChoi() <= TongKeNguoiChoi::DIEM_TOI_DA_4_11) {
         nguoiChoiHuy();
         return;
     }
@@ -301,7 +299,7 @@ void PhongChoi::nguoiChoiHuy() {
     cancel(TU_BO_CHIU);
     ChoNgoi& nguoi = nguoiChoi();
     nguoi.chon(false, 0.0f);
-    const bool boU = btU && btU->isShown();
+    const bool boU = van.mo(NuocDi::Loai::U);
     if (boU) {
         nguoi.isBoU = true;
         nguoi.isUBao = true;

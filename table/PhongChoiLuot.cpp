@@ -22,14 +22,14 @@ platform::Sequence PhongChoi::DoiDanh() {
     if (!cho.isMay) {
         if (laCai(cho)) {
             henTuDong(TU_DANH, DOI_TU_DANH_CAI);
-            hienNut(btDanh, true);
-            hienNut(btBoc, false);
-            hienNut(btAn, false);
+            moNuoc(NuocDi::Loai::Danh, true);
+            moNuoc(NuocDi::Loai::Boc, false);
+            moNuoc(NuocDi::Loai::An, false);
         } else {
             henTuDong(TU_BOC, DOI_TU_DONG);
-            hienNut(btAn, !cho.isBao);
-            hienNut(btBoc, true);
-            hienNut(btDanh, false);
+            moNuoc(NuocDi::Loai::An, !cho.isBao);
+            moNuoc(NuocDi::Loai::Boc, true);
+            moNuoc(NuocDi::Loai::Danh, false);
         }
         van.roi(GiaiDoan::TraCuaBoc);
         co_return;
@@ -108,7 +108,7 @@ void PhongChoi::demBai(const Card& card) {
 void PhongChoi::Boc(ChoNgoi& nguoiBoc, Bai& _bai) {
     nguoiDangDanh()->chon(true, 0.0f);
     demBai(*_bai.card());
-    hienNut(btChiu, false);
+    moNuoc(NuocDi::Loai::Chiu, false);
     if (Bai* tren = baiCuaTren()) {
         tren->scaleBai(Bai::SCALE_MAY);
     }
@@ -119,9 +119,9 @@ void PhongChoi::Boc(ChoNgoi& nguoiBoc, Bai& _bai) {
         lblSoCay->setText(std::to_string(bobai_.soBaiConLai()));
     }
     if (!nguoiDangDanh()->isMay) {
-        hienNut(btDanh, false);
-        hienNut(btDuoi, true);
-        hienNut(btBoc, false);
+        moNuoc(NuocDi::Loai::Danh, false);
+        moNuoc(NuocDi::Loai::Duoi, true);
+        moNuoc(NuocDi::Loai::Boc, false);
         henTuDong(TU_DUOI, DOI_TU_DONG);
     }
     if (kiemTraUTatCa(_bai)) {
@@ -167,7 +167,7 @@ void PhongChoi::An() {
     if (lblLuat) {
         lblLuat->hide();
     }
-    hienNut(btChiu, false);
+    moNuoc(NuocDi::Loai::Chiu, false);
     if (Bai* boc = baiBoc()) {
         nguoiDangDanh()->biAn(*boc, true);
     } else if (Bai* tren = baiCuaTren(); tren && nguoiDanhTruoc()) {
@@ -175,10 +175,10 @@ void PhongChoi::An() {
     }
     dongMoiChiu();
     if (!nguoiDangDanh()->isMay) {
-        hienNut(btDuoi, false);
-        hienNut(btBoc, false);
-        hienNut(btAn, false);
-        hienNut(btDanh, true);
+        moNuoc(NuocDi::Loai::Duoi, false);
+        moNuoc(NuocDi::Loai::Boc, false);
+        moNuoc(NuocDi::Loai::An, false);
+        moNuoc(NuocDi::Loai::Danh, true);
         henTuDong(TU_DANH, DOI_TU_DONG);
     }
     van.baiBoc = nullptr;
@@ -189,15 +189,15 @@ void PhongChoi::Duoi() {
     if (dichVu.random.range(0, 6) >= 3) {
         phatAmNgauNhien(AUDIO_DUOI);
     }
-    hienNut(btChiu, false);
+    moNuoc(NuocDi::Loai::Chiu, false);
     van.baiCuaTren = std::exchange(van.baiBoc, nullptr);
     dongMoiChiu();
     if (!nguoiDangDanh()->isMay) {
         // The turn is over: the take and draw buttons go too, not only at the next hand-over.
-        hienNut(btDuoi, false);
-        hienNut(btDanh, false);
-        hienNut(btAn, false);
-        hienNut(btBoc, false);
+        moNuoc(NuocDi::Loai::Duoi, false);
+        moNuoc(NuocDi::Loai::Danh, false);
+        moNuoc(NuocDi::Loai::An, false);
+        moNuoc(NuocDi::Loai::Boc, false);
     }
     van.traoLuot = true;
 }
@@ -213,8 +213,8 @@ void PhongChoi::dongMoiChiu() {
         return;
     }
     van.doiChiuU = false;
-    hienNut(btChiu, false);
-    hienNut(btHuy, false);
+    moNuoc(NuocDi::Loai::Chiu, false);
+    moNuoc(NuocDi::Loai::Huy, false);
     cancel(TU_BO_CHIU);
 }
 
@@ -243,7 +243,7 @@ void PhongChoi::chayTuDong(std::string_view ten) {
 }
 
 void PhongChoi::tuDanh() {
-    if (btU && btU->isShown()) {
+    if (van.mo(NuocDi::Loai::U)) {
         return;
     }
     ChoNgoi& nguoi = nguoiChoi();
@@ -324,11 +324,11 @@ platform::Sequence PhongChoi::choiTiep(bool sauBoUBoc) {
     if (!cho->isMay) {
         if (laCai(*cho)) {
             henTuDong(TU_DANH, DOI_TU_DONG);
-            hienNut(btDanh, true);
+            moNuoc(NuocDi::Loai::Danh, true);
         } else if (van.baiBoc) {
             henTuDong(TU_DUOI, DOI_TU_DONG);
-            hienNut(btDuoi, true);
-            hienNut(btAn, !cho->isBao);
+            moNuoc(NuocDi::Loai::Duoi, true);
+            moNuoc(NuocDi::Loai::An, !cho->isBao);
         } else {
             // The claim let go was of the human's own discard: his turn is over, it passes on
             // as after a discard nobody claims.

@@ -6,9 +6,9 @@
 namespace chan {
 
 void PhongChoi::kichHoatDanhTraCua() {
-    hienNut(btDuoi, false);
-    hienNut(btDanh, true);
-    hienNut(btHuy, false);
+    moNuoc(NuocDi::Loai::Duoi, false);
+    moNuoc(NuocDi::Loai::Danh, true);
+    moNuoc(NuocDi::Loai::Huy, false);
     henTuDong(TU_DANH, DOI_TU_DONG);
     nguoiChoi().chon(true, 0.0f);
 }
@@ -40,11 +40,11 @@ void PhongChoi::TraCua(Bai& _bai) {
     dat(chiu->Ten == nguoiDangDanh()->Ten ? viTri(*chiu) : van.hangChua, _bai);
     if (!nguoiDangDanh()->isMay) {
         ChoNgoi& nguoi = *nguoiDangDanh();
-        hienNut(btBoc, false);
+        moNuoc(NuocDi::Loai::Boc, false);
         if (nguoi.trangThai == ChoNgoi::BOC_BAI) {
             henTuDong(TU_DUOI, DOI_TU_DONG);
-            hienNut(btAn, !nguoi.isBao);
-            hienNut(btDuoi, true);
+            moNuoc(NuocDi::Loai::An, !nguoi.isBao);
+            moNuoc(NuocDi::Loai::Duoi, true);
         }
     }
 }

@@ -2,6 +2,9 @@
 
 #include "cards/HamVeMang.h"
 #include "rules/KiemTra.h"
+#include "rules/KiemTraAn.h"
+#include "rules/KiemTraDanh.h"
+#include "rules/Loi.h"
 #include "van/TenBai.h"
 
 #include <algorithm>
@@ -151,7 +154,39 @@ void Van::vanMoi() {
     nguoiThang = KHONG_AI;
     traoLuot = false;
     doiChiuU = false;
+    mo_.fill(false);
     HamVeMang::reSetMang(mangCacBaiDaDanh);
+}
+
+// --- The human's moves --------------------------------------------------------------------------
+
+std::vector<NuocDi> Van::cacNuoc() const {
+    using L = NuocDi::Loai;
+    std::vector<NuocDi> nuoc;
+    const CuaCho& nguoi = cho[0];
+    const DsBai& tren = cho[static_cast<std::size_t>(cuaTren(0))].hien;
+    for (int k = 0; k < NuocDi::SO_LOAI; ++k) {
+        const auto loai = static_cast<L>(k);
+        if (!mo(loai)) {
+            continue;
+        }
+        if (loai == L::An) {
+            Card* moi = baiCuaTren ? baiCuaTren : baiBoc;
+            for (Card* c : moi ? nguoi.tay : DsBai{}) {
+                const int loi =
+                    KiemTraAn::kiemTraAn(*moi, *c, nguoi.baiChoNgoi(), tren, baiBoc != nullptr);
+                nuoc.push_back({.loai = loai, .cho = 0, .bai = c, .hopLe = loi == Loi::KHONG_LOI});
+            }
+        } else if (loai == L::Danh) {
+            for (Card* c : nguoi.tay) {
+                const int loi = KiemTraDanh::kiemTraDanh(*c, tren, nguoi.baiChoNgoi());
+                nuoc.push_back({.loai = loai, .cho = 0, .bai = c, .hopLe = loi == Loi::KHONG_LOI});
+            }
+        } else {
+            nuoc.push_back({.loai = loai, .cho = 0});
+        }
+    }
+    return nuoc;
 }
 
 // --- Rows ----------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "van/CuaCho.h"
 #include "van/GiaiDoan.h"
 #include "van/LuatVan.h"
+#include "van/NuocDi.h"
 #include "van/SuKienVan.h"
 
 #include <array>
@@ -52,6 +53,16 @@ public:
     bool traoLuot = false;
     // The human is asked whether to claim (or, under the 4-11 rule, to win) and may let it go.
     bool doiChiuU = false;
+
+    // --- The human's moves -------------------------------------------------------------------
+    // Which kinds of move are open to the human now (his buttons show exactly these).
+    bool mo(NuocDi::Loai loai) const { return mo_[static_cast<std::size_t>(NuocDi::so(loai))]; }
+    void datMo(NuocDi::Loai loai, bool mo) { mo_[static_cast<std::size_t>(NuocDi::so(loai))] = mo; }
+    // The human's moves now, one per open kind, and for a take or a discard one per hand card
+    // in the hand's order, each marked with whether the rules allow it. (The table still carries
+    // out a discard the rules forbid when the hand holds no card they allow, or the round could
+    // not go on.)
+    std::vector<NuocDi> cacNuoc() const;
 
     // --- The phase ---------------------------------------------------------------------------
     GiaiDoan giaiDoan() const { return giaiDoan_; }
@@ -103,6 +114,7 @@ public:
                                             const std::array<std::string, 4>& ten) const;
 
 private:
+    std::array<bool, NuocDi::SO_LOAI> mo_{};
     GiaiDoan giaiDoan_ = GiaiDoan::ChuaChia;
     int soVan_ = 0;
     std::vector<std::string> chuyenSai_;
