@@ -10,6 +10,7 @@
 #include "platform/headless/HeadlessHost.h"
 #include "shell/CaiDat.h"
 #include "shell/HopXacNhan.h"
+#include "shell/NhatKyVan.h"
 #include "van/TenBai.h"
 #include "widgets/HangSo.h"
 
@@ -27,12 +28,14 @@ namespace {
 
 // Keys of the desktop that no button shows.
 constexpr std::array<const char*, 2> SHORTCUTS = {"Ctrl+N", "Ctrl+Q"};
+// Keys of buttons the player may press by key as well as by tap: the move log's.
+constexpr std::array<std::string_view, 1> KEYS = {NhatKyVan::PHIM};
 
 // The option boxes the monkey leaves alone: those of the rules and of quick play, which would
 // make the run another combination than the one it reports.
 std::vector<const platform::Button*> boxesThatChangeTheRun(CaiDat& settings) {
     std::vector<const platform::Button*> boxes;
-    const std::array<CheckBox*, 6> all = settings.cacHop();
+    const auto all = settings.cacHop();
     for (std::size_t i = 0; i < all.size(); ++i) {
         const HangSo::TuyChon& option = HangSo::CAC_TUY_CHON[i];
         if (option.doiLuat || option.key == HangSo::KEY_NGHI_NHANH) {
@@ -104,6 +107,10 @@ void SimRunner::monkeyAct() {
     for (const char* key : SHORTCUTS) {
         reach.push_back({nullptr, key});
         kinds.push_back(SimMonkey::Kind::Rare);
+    }
+    for (const std::string_view key : KEYS) {
+        reach.push_back({nullptr, std::string(key)});
+        kinds.push_back(SimMonkey::Kind::Other);
     }
 
     std::vector<signed char> looked(reach.size(), -1);
@@ -204,6 +211,7 @@ std::vector<SimRunner::Panel> SimRunner::panels() const {
         {table_->panel().goc.get(), table_->panel().nen.get(), "round-end panel"},
         {&table.caiDat().goc(), &table.caiDat().nutDong(), "settings close"},
         {table.goDsCuoc.get(), table.boCuc().btDongDsCuoc.get(), "combinations close"},
+        {table.nhatKy().goc.get(), table.nhatKy().btDong.get(), "log close"},
     };
 }
 

@@ -3,6 +3,7 @@
 #include "human/NguoiChoi.h"
 #include "platform/Anchor.h"
 #include "platform/Scene.h"
+#include "shell/NhatKyVan.h"
 #include "table/ChoNgoi.h"
 #include "table/PhongChoi.h"
 #include "views/Bai.h"
@@ -259,8 +260,15 @@ void BoCucBan::datMenu(platform::Node& goc) {
     btHuongDan = taoNut(trai, "btHuongDan", CHU_HUONG_DAN,
                         {(NUT_MENU.x + NUT_HUONG_DAN.x) / 2.0f + 10.0f, 0.0f}, NUT_HUONG_DAN);
     btHuongDan->setKey("F1");
-    if (auto* chu = btHuongDan->findChild<platform::Label>("chu")) {
-        chu->setFontSize(CO_CHU_NUT - 4);
+    // Under the rules, beside "Ván mới", as clear of the left seat's plate.
+    btNhatKy = taoNut(trai, "btNhatKy", NhatKyVan::CHU_NUT,
+                      {(NUT_MENU.x + NUT_HUONG_DAN.x) / 2.0f + 10.0f, -NUT_MENU.y - 10.0f},
+                      NUT_HUONG_DAN);
+    btNhatKy->setKey(std::string(NhatKyVan::PHIM));
+    for (auto* nut : {btHuongDan.get(), btNhatKy.get()}) {
+        if (auto* chu = nut->findChild<platform::Label>("chu")) {
+            chu->setFontSize(CO_CHU_NUT - 4);
+        }
     }
 
     auto& phai = goc.addChild<platform::Anchor>("menuPhai");

@@ -104,6 +104,7 @@ public:
     platform::Ref<platform::Button> btMoi;      // a new round, in the human's turn
     platform::Ref<platform::Button> btCaiDat;   // settings
     platform::Ref<platform::Button> btHuongDan; // the rules (F1)
+    platform::Ref<platform::Button> btNhatKy;   // the round's move log
     // The start buttons, in the table's group cacNutBatDauGame.
     platform::Ref<platform::Button> btVanMoi;
     platform::Ref<platform::Button> btXemNoc;

@@ -107,8 +107,7 @@ void BoCucBan::datCaiDat(CaiDat& caiDat) {
     lot.setSpriteName(SPRITE_PANEL);
     lot.setSize(CaiDat::RONG, CaiDat::CAO);
     lot.setDepth(DEPTH_CAI_DAT - 1);
-    for (CheckBox* chb : {&caiDat.chbDung, &caiDat.chbTieng, &caiDat.chbGa, &caiDat.chb4,
-                          &caiDat.chbNangCao, &caiDat.chbNghiNhanh}) {
+    for (CheckBox* chb : caiDat.cacHop()) {
         if (chb->labNoiDung) {
             chb->labNoiDung->setColour(platform::Colour::white());
         }

@@ -9,9 +9,10 @@ namespace chan {
 
 namespace {
 
-// The six rows, top to bottom, in the order they are wired.
-constexpr const char* TEN_DONG[] = {"chbDung", "chbTieng",   "chbGa",
-                                    "chb4",    "chbNangCao", "chbNghiNhanh"};
+// The rows, top to bottom, in the order they are wired.
+constexpr const char* TEN_DONG[] = {"chbDung",    "chbTieng",     "chbGa",  "chb4",
+                                    "chbNangCao", "chbNghiNhanh", "chbGoiY"};
+static_assert(std::size(TEN_DONG) == HangSo::SO_TUY_CHON);
 
 } // namespace
 
@@ -59,7 +60,8 @@ CaiDat::CaiDat(platform::Node& parent, platform::Store& store, platform::Sound& 
       chbDung(nutCua(*goc_, "chbDung"), store, log),
       chbTieng(nutCua(*goc_, "chbTieng"), store, log), chbGa(nutCua(*goc_, "chbGa"), store, log),
       chb4(nutCua(*goc_, "chb4"), store, log), chbNangCao(nutCua(*goc_, "chbNangCao"), store, log),
-      chbNghiNhanh(nutCua(*goc_, "chbNghiNhanh"), store, log), nutDong_(nutCua(*goc_, "btnDong")),
+      chbNghiNhanh(nutCua(*goc_, "chbNghiNhanh"), store, log),
+      chbGoiY(nutCua(*goc_, "chbGoiY"), store, log), nutDong_(nutCua(*goc_, "btnDong")),
       store_(store), sound_(sound), anBanner_(std::move(anBanner)) {
     nutDong_->setOnClick([this] { close(); });
 }
@@ -90,8 +92,13 @@ void CaiDat::show() {
         chbNangCao.themCallBack([this](int show) { luatNangCao(show); });
         chbNghiNhanh.themCallBack([this](int show) { nghiNhanh(show); });
         chbTieng.themCallBack([this](int show) { amThanh(show); });
+        chbGoiY.themCallBack([this](int show) {
+            if (doiGoiY_) {
+                doiGoiY_(show);
+            }
+        });
 
-        const std::array<CheckBox*, 6> hop = cacHop();
+        const auto hop = cacHop();
         for (std::size_t i = 0; i < hop.size(); ++i) {
             const HangSo::TuyChon& o = HangSo::CAC_TUY_CHON[i];
             hop[i]->addInfo(o.key, o.chu, o.macDinh);
@@ -108,8 +115,8 @@ void CaiDat::khiKhongLuu(const std::function<void()>& handler) {
     }
 }
 
-std::array<CheckBox*, 6> CaiDat::cacHop() {
-    return {&chbDung, &chbTieng, &chbGa, &chb4, &chbNangCao, &chbNghiNhanh};
+std::array<CheckBox*, HangSo::SO_TUY_CHON> CaiDat::cacHop() {
+    return {&chbDung, &chbTieng, &chbGa, &chb4, &chbNangCao, &chbNghiNhanh, &chbGoiY};
 }
 
 void CaiDat::close() {

@@ -8,6 +8,7 @@
 #include "platform/Sound.h"
 #include "platform/Store.h"
 #include "widgets/CheckBox.h"
+#include "widgets/HangSo.h"
 
 #include <array>
 #include <functional>
@@ -15,9 +16,9 @@
 
 namespace chan {
 
-// The settings panel of the table screen: six stored options, each applied at once where the
-// screen shows it (the rule label, the pot display, the sound volume); the table reads the
-// others when it needs them.
+// The settings panel of the table screen: the stored options, each applied at once where the
+// screen shows it (the rule label, the pot display, the sound volume, the hint); the table
+// reads the others when it needs them.
 //
 // The panel builds its own nodes under the parent given (hidden until show()); the rule label
 // and the pot display belong to the table screen and are passed in (either may be empty). The
@@ -33,7 +34,7 @@ public:
     // Layout, in logical units: a panel in the middle of the screen, one row per option.
     static constexpr float RONG = 600.0f;
     static constexpr float CAO = 540.0f;
-    static constexpr float KHOANG_DONG = 72.0f;
+    static constexpr float KHOANG_DONG = 64.0f;
     static constexpr float CO_NUT_DONG = 64.0f;
     // Above the table and its cards, below nothing but the toast.
     static constexpr int DO_SAU = 500;
@@ -51,7 +52,7 @@ public:
     // The rule label's text for the stored options; the table screen shows the same.
     static std::string chuLuat(const platform::Store& store);
 
-    // Opens the panel; the first time, wires the six controls and shows their stored values.
+    // Opens the panel; the first time, wires the controls and shows their stored values.
     void show();
     // The close button: hides the banner advert, if there is one, and the panel.
     void close();
@@ -68,8 +69,10 @@ public:
     void nghiNhanh(int show);
     // Told when the store refuses an option's new value (the option stays as it was).
     void khiKhongLuu(const std::function<void()>& handler);
-    // The six controls in the order of HangSo::CAC_TUY_CHON.
-    std::array<CheckBox*, 6> cacHop();
+    // Told the hint's new value when the player switches it.
+    void khiDoiGoiY(std::function<void(int)> handler) { doiGoiY_ = std::move(handler); }
+    // The controls in the order of HangSo::CAC_TUY_CHON.
+    std::array<CheckBox*, HangSo::SO_TUY_CHON> cacHop();
 
     platform::Ref<platform::Node> goGa;
     platform::Ref<platform::Label> lblLuat;
@@ -79,6 +82,7 @@ public:
     CheckBox chb4;
     CheckBox chbNangCao;
     CheckBox chbNghiNhanh;
+    CheckBox chbGoiY;
 
     // The panel's own nodes, for the screen and for tests.
     platform::Button& nutDong() const { return *nutDong_; }
@@ -92,6 +96,7 @@ private:
     platform::Store& store_;
     platform::Sound& sound_;
     AnBanner anBanner_;
+    std::function<void(int)> doiGoiY_;
     bool daNoi_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "human/NguoiChoi.h"
 #include "platform/Scene.h"
 #include "shell/LienKet.h"
+#include "shell/LoiNuoc.h"
 #include "shell/SanhCho.h"
 #include "widgets/HangSo.h"
 
@@ -77,6 +78,12 @@ Game::Game(platform::Services& services, DichVuManHinh dichVuManHinh,
     lblSoBan = soBan;
     huongDan_ = std::make_unique<HuongDan>(*goc);
     xacNhan_ = std::make_unique<HopXacNhan>(*goc);
+    baoNuoc_ = std::make_unique<BaoNuoc>(services.scheduler, *this);
+    nhatKy_ = std::make_unique<NhatKyVan>(*goc);
+    chiLuot_ = std::make_unique<ChiLuot>(*this);
+    goiY_ = std::make_unique<GoiY>(*this, tuyChon(HangSo::KEY_GOI_Y, HangSo::MAC_DINH_GOI_Y));
+    caiDat_->khiDoiGoiY([this](int bat) { goiY_->datBat(bat == 1); });
+    ngheNuoc_ = van.nghe([this](const SuKienVan& suKien) { ngheNuoc(suKien); });
     ganPhim();
 
     // The table screen's own opening steps, before the table's first round.
@@ -116,6 +123,11 @@ Game::~Game() {
     // The table's sequences may reach the panels below; none may resume while they go.
     stopAllSequences();
     cancelAll();
+    van.boNghe(ngheNuoc_);
+    goiY_.reset();
+    chiLuot_.reset();
+    nhatKy_.reset();
+    baoNuoc_.reset();
     if (platform::Scene* scene = goc ? goc->scene() : nullptr) {
         for (const char* phim : PHIM) {
             scene->setShortcut(phim, {});
@@ -142,6 +154,7 @@ void Game::ganNut() {
         {boCuc_.btMoi, &Game::onClickNew},
         {boCuc_.btCaiDat, &Game::onClickCaiDat},
         {boCuc_.btHuongDan, &Game::onClickHuongDan},
+        {boCuc_.btNhatKy, &Game::onClickNhatKy},
         {boCuc_.btVanMoi, &Game::onClickVanMoi},
         {boCuc_.btXemNoc, &Game::onClickXemNoc},
         {boCuc_.btDongDsCuoc, &Game::onClickAnDsCuoc},
@@ -177,6 +190,9 @@ void Game::setUpGame() {
 void Game::onFrame() {
     PhongChoi::onFrame();
     boCuc_.capNhatDiem();
+    theoKetThuc();
+    chiLuot_->capNhat();
+    goiY_->capNhat();
     if (soVanDaHien_ != soVan()) {
         hienSoBan();
     }
@@ -227,6 +243,65 @@ void Game::roiBan() {
 
 void Game::onClickHuongDan() {
     huongDan_->mo();
+}
+
+void Game::onClickNhatKy() {
+    nhatKy_->batTat();
+}
+
+// --- Who did what --------------------------------------------------------------------------------
+
+void Game::ngheNuoc(const SuKienVan& suKien) {
+    if (vanNhatKy_ != soVan()) {
+        vanNhatKy_ = soVan();
+        nhatKy_->xoa();
+    }
+    if (suKien.loai == SuKienVan::Loai::Hoa) {
+        ghiHoa();
+        return;
+    }
+    if (suKien.cho < 0 || suKien.cho >= 4) {
+        return;
+    }
+    std::string chu = LoiNuoc::cau(suKien, choNgoi(suKien.cho).Ten);
+    if (chu.empty()) {
+        return;
+    }
+    if (suKien.loai == SuKienVan::Loai::U) {
+        vanDaBaoKetThuc_ = soVan();
+    }
+    ghiNuoc(suKien.cho, std::move(chu), LoiNuoc::bai(suKien));
+}
+
+void Game::ghiNuoc(int cho, std::string chu, const std::vector<const Card*>& bai) {
+    std::vector<std::string> hinh;
+    for (const Card* c : bai) {
+        if (c) {
+            hinh.push_back(LoiNuoc::hinh(*c));
+        }
+    }
+    baoNuoc_->bao(cho, chu);
+    nhatKy_->them(std::move(chu), std::move(hinh));
+}
+
+void Game::theoKetThuc() {
+    if (vanDaBaoKetThuc_ == soVan() || vanNhatKy_ != soVan()) {
+        return;
+    }
+    if (coNguoiThang()) {
+        vanDaBaoKetThuc_ = soVan();
+        const SuKienVan u{.loai = SuKienVan::Loai::U, .cho = van.nguoiThang,
+                          .bai = van.cardU ? DsBai{van.cardU} : DsBai{}};
+        ghiNuoc(u.cho, LoiNuoc::cau(u, choNgoi(u.cho).Ten), LoiNuoc::bai(u));
+    }
+}
+
+void Game::ghiHoa() {
+    if (vanDaBaoKetThuc_ == soVan()) {
+        return;
+    }
+    vanDaBaoKetThuc_ = soVan();
+    nhatKy_->them(std::string(VAN_HOA));
 }
 
 bool Game::dangChoiVan() const {
@@ -282,6 +357,7 @@ void Game::hienSoBan() {
 void Game::AnalyticsEvent(std::string_view name, std::string_view sevent) {
     PhongChoi::AnalyticsEvent(name, sevent);
     if (name == "Hoa") {
+        ghiHoa();
         henGhiVan(std::nullopt);
     }
 }
@@ -304,7 +380,10 @@ void Game::ghiVan() {
                                  .count();
     van.soBan = soBan_;
     for (const HangSo::TuyChon& o : HangSo::CAC_TUY_CHON) {
-        van.tuyChon += tuyChon(o.key, o.macDinh) ? '1' : '0';
+        // The record keeps the options a round is played under; the hint only marks cards.
+        if (o.key != HangSo::KEY_GOI_Y) {
+            van.tuyChon += tuyChon(o.key, o.macDinh) ? '1' : '0';
+        }
     }
     const ChoNgoi* thang = ketQuaCho_ ? ketThucVan_->choNgoi : nullptr;
     if (thang) {

@@ -8,11 +8,15 @@
 #include "platform/Random.h"
 #include "platform/Ref.h"
 #include "platform/Services.h"
+#include "shell/BaoNuoc.h"
 #include "shell/BoCucBan.h"
 #include "shell/CaiDat.h"
+#include "shell/ChiLuot.h"
 #include "shell/DichVuManHinh.h"
+#include "shell/GoiY.h"
 #include "shell/HopXacNhan.h"
 #include "shell/HuongDan.h"
+#include "shell/NhatKyVan.h"
 #include "shell/ThongKe.h"
 #include "shell/loadAndCacheImage.h"
 #include "table/PhongChoi.h"
@@ -23,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace chan {
 
@@ -147,7 +152,13 @@ public:
     HopXacNhan& xacNhan() { return *xacNhan_; }
     HuongDan& huongDan() { return *huongDan_; }
     void onClickHuongDan();
+    void onClickNhatKy();
     ThongKe& thongKe() { return thongKe_; }
+    // Who did what, whose turn, the hint (presentation only).
+    BaoNuoc& baoNuoc() { return *baoNuoc_; }
+    NhatKyVan& nhatKy() { return *nhatKy_; }
+    ChiLuot& chiLuot() { return *chiLuot_; }
+    GoiY& goiY() { return *goiY_; }
     platform::Ref<platform::Label> lblSoBan;
     KetThucVan& ketThucVan() { return *ketThucVan_; }
     const DichVuManHinh& dichVuManHinh() const { return dichVuManHinh_; }
@@ -164,6 +175,12 @@ private:
     void henGhiVan(std::optional<KetQuaVan> ketQua);
     void ghiVan();
     void hienSoBan();
+    // A move of the round: said beside its seat and written in the log.
+    void ngheNuoc(const SuKienVan& suKien);
+    void ghiNuoc(int cho, std::string chu, const std::vector<const Card*>& bai);
+    // The win and the drawn round, which the round reports only by its state.
+    void theoKetThuc();
+    void ghiHoa();
     // Opens a link of the menu, or says that its address is not set.
     void moLienKet(const std::string& lienKet);
 
@@ -190,6 +207,14 @@ private:
     int soVanDaHien_ = -1;
     std::unique_ptr<loadAndCacheImage> quancao1_;
     std::unique_ptr<loadAndCacheImage> quancao2_;
+    std::unique_ptr<BaoNuoc> baoNuoc_;
+    std::unique_ptr<NhatKyVan> nhatKy_;
+    std::unique_ptr<ChiLuot> chiLuot_;
+    std::unique_ptr<GoiY> goiY_;
+    int ngheNuoc_ = 0;
+    // The round whose log was started, and the last one whose end was said.
+    int vanNhatKy_ = -1;
+    int vanDaBaoKetThuc_ = -1;
 };
 
 } // namespace chan

@@ -66,6 +66,28 @@ void Bai::boc() {
     }
 }
 
+void Bai::goiY(bool hien) {
+    if (!hien && !sGoiY_) {
+        return;
+    }
+    if (!sGoiY_ && sNen_) {
+        // Under the face, so it rises with the card.
+        auto& mark = sNen_->addChild<platform::Sprite>("goiY");
+        mark.setSpriteName("nen");
+        mark.setSize(KICH_THUOC);
+        mark.setColour(MAU_GOI_Y);
+        mark.setDepth(depth_ + DEPTH_GOI_Y);
+        sGoiY_ = mark;
+    }
+    if (sGoiY_) {
+        sGoiY_->setShown(hien);
+    }
+}
+
+bool Bai::coGoiY() const {
+    return sGoiY_ && sGoiY_->isShown();
+}
+
 void Bai::chon() {
     DanhSachBai* row = danhSach();
     if (!row) {
@@ -141,6 +163,9 @@ void Bai::Depth(int depth) {
     depth_ = depth;
     if (sBoc_) {
         sBoc_->setDepth(depth + DEPTH_BOC);
+    }
+    if (sGoiY_) {
+        sGoiY_->setDepth(depth + DEPTH_GOI_Y);
     }
     if (sAnh_) {
         sAnh_->setDepth(depth + DEPTH_ANH);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Button.h"
+#include "platform/Colour.h"
 #include "platform/Node.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
@@ -38,6 +39,9 @@ public:
     static constexpr int DEPTH_NEN = 1;
     static constexpr int DEPTH_ANH = 2;
     static constexpr int DEPTH_BOC = 6;
+    static constexpr int DEPTH_GOI_Y = 7;
+    // The learner's hint: a tint over the whole face, which shows on the corner a fan leaves.
+    static constexpr platform::Colour MAU_GOI_Y = platform::Colour::rgb(0x2ECC71).withAlpha(0.42f);
 
     // A card template: builds a card view under a parent and returns it.
     using Mau = std::function<Bai&(platform::Node& choChua)>;
@@ -70,6 +74,9 @@ public:
     void quayBai(float index, float angle, float offset);
     // Shows the drawn-card mark; nothing hides it again.
     void boc();
+    // Marks the card as one the hint points out, or clears the mark (made on first use).
+    void goiY(bool hien);
+    bool coGoiY() const;
 
     // Selects the card: the row's selected card and raised. Nothing without a row.
     void chon();
@@ -125,6 +132,7 @@ private:
     platform::Ref<platform::Sprite> sAnh_;
     platform::Ref<platform::Button> sNen_;
     platform::Ref<platform::Sprite> sBoc_;
+    platform::Ref<platform::Sprite> sGoiY_;
     // The row, held as a plain node handle so that this header need not include the row's.
     platform::Ref<platform::Node> danhSach_;
     Card* card_ = nullptr;

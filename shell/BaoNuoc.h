@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/Actor.h"
+#include "platform/Label.h"
+#include "platform/Node.h"
+#include "platform/Ref.h"
+#include "platform/Scheduler.h"
+#include "platform/Sprite.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace chan {
+
+class PhongChoi;
+
+// Says every move beside the plate of the seat that made it ("Chánh Tổng ăn Nhị Vạn", "Bạn
+// dưới"), for THOI_GIAN seconds; a seat's next move replaces its line at once. Presentation
+// only: its timers are its own and nothing of the round waits on them.
+class BaoNuoc final : public platform::Actor {
+public:
+    static constexpr double THOI_GIAN = 2.0;
+    static constexpr int CO_CHU = 20;
+    static constexpr float CAO = 34.0f;
+    // Over the rows and the fan, under the move buttons and the panels.
+    static constexpr int DEPTH = 1900;
+
+    // Builds one hidden line per seat beside its name plate (the plates must be in place).
+    BaoNuoc(platform::Scheduler& scheduler, PhongChoi& ban);
+    ~BaoNuoc() override;
+    BaoNuoc(const BaoNuoc&) = delete;
+    BaoNuoc& operator=(const BaoNuoc&) = delete;
+
+    // Shows the line beside seat `cho` (0 to 3) and hides it THOI_GIAN seconds from now.
+    void bao(int cho, std::string chu);
+    void an(int cho);
+    bool dangHien(int cho) const;
+    std::string chu(int cho) const;
+    // The line's node of a seat (its text and plate), for the layout and for tests.
+    platform::Node* dong(int cho) const;
+
+    // A generous width of a line at CO_CHU, so its plate holds the whole text.
+    static float rong(std::string_view chu);
+
+private:
+    struct Dong {
+        platform::Ref<platform::Node> goc;
+        platform::Ref<platform::Sprite> nen;
+        platform::Ref<platform::Label> chu;
+        // Which side of the line stays put: -1 its left end, 0 its middle, 1 its right end.
+        int canh = 0;
+    };
+    std::array<Dong, 4> dong_;
+};
+
+} // namespace chan
