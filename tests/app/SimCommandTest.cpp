@@ -117,7 +117,8 @@ TEST_F(SimCommand, OptionsListsWhatSetTakesAndWhichOptionsChangeTheRules) {
                          "key_ga 1 rule Có chơi gà\n"
                          "key_U_4_11 0 rule Luật Ù 4-11\n"
                          "key_nang_cao 0 rule Luật nâng cao\n"
-                         "key_nghi_nhanh 0 other Chơi nhanh\n");
+                         "key_nghi_nhanh 0 other Chơi nhanh\n"
+                         "key_goi_y 1 other Gợi ý\n");
 }
 
 TEST_F(SimCommand, ABadSettingIsOneLineAndStatusTwo) {
