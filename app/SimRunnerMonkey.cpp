@@ -208,10 +208,10 @@ std::vector<SimRunner::Panel> SimRunner::panels() const {
     return {
         {table.xacNhan().goc.get(), table.xacNhan().btKhong.get(), "question no"},
         {table.huongDan().goc.get(), table.huongDan().btDong.get(), "rules close"},
+        {table.nhatKy().goc.get(), table.nhatKy().btDong.get(), "log close"},
         {table_->panel().goc.get(), table_->panel().nen.get(), "round-end panel"},
         {&table.caiDat().goc(), &table.caiDat().nutDong(), "settings close"},
         {table.goDsCuoc.get(), table.boCuc().btDongDsCuoc.get(), "combinations close"},
-        {table.nhatKy().goc.get(), table.nhatKy().btDong.get(), "log close"},
     };
 }
 

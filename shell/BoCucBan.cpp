@@ -261,9 +261,9 @@ void BoCucBan::datMenu(platform::Node& goc) {
                         {(NUT_MENU.x + NUT_HUONG_DAN.x) / 2.0f + 10.0f, 0.0f}, NUT_HUONG_DAN);
     btHuongDan->setKey("F1");
     // Under the rules, beside "Ván mới", as clear of the left seat's plate.
-    btNhatKy = taoNut(trai, "btNhatKy", NhatKyVan::CHU_NUT,
-                      {(NUT_MENU.x + NUT_HUONG_DAN.x) / 2.0f + 10.0f, -NUT_MENU.y - 10.0f},
-                      NUT_HUONG_DAN);
+    btNhatKy =
+        taoNut(trai, "btNhatKy", NhatKyVan::CHU_NUT,
+               {(NUT_MENU.x + NUT_HUONG_DAN.x) / 2.0f + 10.0f, -NUT_MENU.y - 10.0f}, NUT_HUONG_DAN);
     btNhatKy->setKey(std::string(NhatKyVan::PHIM));
     for (auto* nut : {btHuongDan.get(), btNhatKy.get()}) {
         if (auto* chu = nut->findChild<platform::Label>("chu")) {

@@ -274,14 +274,14 @@ void Game::ngheNuoc(const SuKienVan& suKien) {
 }
 
 void Game::ghiNuoc(int cho, std::string chu, const std::vector<const Card*>& bai) {
-    std::vector<std::string> hinh;
+    std::vector<NhatKyVan::Bai> goc;
     for (const Card* c : bai) {
         if (c) {
-            hinh.push_back(LoiNuoc::hinh(*c));
+            goc.push_back(NhatKyVan::Bai::cua(*c));
         }
     }
     baoNuoc_->bao(cho, chu);
-    nhatKy_->them(std::move(chu), std::move(hinh));
+    nhatKy_->them(std::move(chu), std::move(goc));
 }
 
 void Game::theoKetThuc() {
@@ -290,7 +290,8 @@ void Game::theoKetThuc() {
     }
     if (coNguoiThang()) {
         vanDaBaoKetThuc_ = soVan();
-        const SuKienVan u{.loai = SuKienVan::Loai::U, .cho = van.nguoiThang,
+        const SuKienVan u{.loai = SuKienVan::Loai::U,
+                          .cho = van.nguoiThang,
                           .bai = van.cardU ? DsBai{van.cardU} : DsBai{}};
         ghiNuoc(u.cho, LoiNuoc::cau(u, choNgoi(u.cho).Ten), LoiNuoc::bai(u));
     }

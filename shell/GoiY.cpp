@@ -44,8 +44,7 @@ void GoiY::capNhat() {
         return;
     }
     khoa_ = khoa;
-    const std::vector<const Card*> duoc =
-        bat_ ? cacBaiAnDuoc(ban_) : std::vector<const Card*>{};
+    const std::vector<const Card*> duoc = bat_ ? cacBaiAnDuoc(ban_) : std::vector<const Card*>{};
     for (const platform::Ref<Bai>& bai : danhDau_) {
         if (bai) {
             bai->goiY(false);

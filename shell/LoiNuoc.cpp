@@ -9,7 +9,7 @@ namespace chan {
 namespace {
 
 // Rank words, as the card pictures write them, from Nhị (2) to Cửu (9).
-constexpr std::array<std::string_view, 8> HANG = {"Nhị", "Tam", "Tứ",   "Ngũ",
+constexpr std::array<std::string_view, 8> HANG = {"Nhị", "Tam",  "Tứ",  "Ngũ",
                                                   "Lục", "Thất", "Bát", "Cửu"};
 
 std::string_view chat(int c) {
@@ -37,10 +37,6 @@ std::string LoiNuoc::ten(const Card& card) {
     }
     return std::string(HANG[static_cast<std::size_t>(card.so - Giatri::NHI)]) + " " +
            std::string(c);
-}
-
-std::string LoiNuoc::hinh(const Card& card) {
-    return std::to_string(card.so) + "-" + std::string(Giatri::getChat(card.chat));
 }
 
 std::string LoiNuoc::cau(const SuKienVan& suKien, std::string_view cho) {

@@ -26,8 +26,6 @@ public:
 
     // "Nhị Vạn" to "Cửu Sách", "Chi chi"; empty for a value the deck does not hold.
     static std::string ten(const Card& card);
-    // The card's picture in the atlas ("2-vanj", "10-van").
-    static std::string hinh(const Card& card);
 
     // The line that says what a seat named `cho` did; empty for an event that is no move of a
     // seat (the deal, a drawn round).

@@ -1,5 +1,6 @@
 #include "shell/NhatKyVan.h"
 
+#include "cards/Giatri.h"
 #include "platform/Label.h"
 #include "platform/Sprite.h"
 #include "shell/BoCucBan.h"
@@ -14,10 +15,12 @@ using platform::Vec2;
 
 constexpr float LE_TRAI = -NhatKyVan::RONG / 2.0f + 36.0f;
 constexpr float DINH = NhatKyVan::CAO / 2.0f - 80.0f;
-// Cards at a fifth of their size, side by side before the words.
-constexpr float TI_LE_BAI = 0.17f;
-constexpr float CACH_BAI = 14.0f;
-constexpr float COT_CHU = LE_TRAI + 4.0f * CACH_BAI + 16.0f;
+// Each card as the corner a fan shows of it (rank over suit, on the red mark of a red card),
+// side by side before the words, as tall as a line.
+constexpr Vec2 GOC_BAI{54.0f, 42.0f};
+constexpr Vec2 DAU{52.0f, 21.0f};
+constexpr float CACH_BAI = GOC_BAI.x + 4.0f;
+constexpr float COT_CHU = LE_TRAI + 4.0f * CACH_BAI + 12.0f;
 constexpr int CO_CHU = 22;
 constexpr Vec2 NUT{96.0f, 48.0f};
 
@@ -40,8 +43,8 @@ NhatKyVan::NhatKyVan(platform::Node& cha) {
     BoCucBan::taoNhan(hop, "tieuDe", TIEU_DE, {0.0f, CAO / 2.0f - 34.0f}, 28, DEPTH + 1)
         .setColour(BoCucBan::VANG);
     const float x = RONG / 2.0f - NUT.x / 2.0f - 16.0f;
-    btDong = BoCucBan::taoNut(hop, "btDongNhatKy", CHU_DONG, {x, -CAO / 2.0f + 40.0f}, NUT,
-                              DEPTH + 2);
+    btDong =
+        BoCucBan::taoNut(hop, "btDongNhatKy", CHU_DONG, {x, -CAO / 2.0f + 40.0f}, NUT, DEPTH + 2);
     btDong->setOnClick([this] { dong(); });
     btLen = BoCucBan::taoNut(hop, "btLenNhatKy", "▲", {x, 70.0f}, NUT, DEPTH + 2);
     btLen->setKey("Up");
@@ -66,10 +69,14 @@ int NhatKyVan::dongCuoi() const {
     return std::min(static_cast<int>(dong_.size()), dau_ + SO_DONG);
 }
 
-void NhatKyVan::them(std::string chu, std::vector<std::string> hinh) {
+NhatKyVan::Bai NhatKyVan::Bai::cua(const Card& card) {
+    return {std::to_string(card.so), std::string(Giatri::getChat(card.chat)), card.quanDo()};
+}
+
+void NhatKyVan::them(std::string chu, std::vector<Bai> bai) {
     // Scrolled to the end, the window follows the newest line; scrolled back, it stays.
     const bool oCuoi = dau_ >= dauToiDa();
-    dong_.push_back({std::move(chu), std::move(hinh)});
+    dong_.push_back({std::move(chu), std::move(bai)});
     if (dong_.size() > TOI_DA) {
         dong_.erase(dong_.begin());
         dau_ = std::max(0, dau_ - 1);
@@ -137,8 +144,8 @@ void NhatKyVan::veLai() {
         btXuong->setEnabled(dau_ < dauToiDa());
     }
     if (dong_.empty()) {
-        auto& nhan = BoCucBan::taoNhan(khung, "trong", CHU_TRONG, {LE_TRAI, DINH}, CO_CHU,
-                                       DEPTH + 1);
+        auto& nhan =
+            BoCucBan::taoNhan(khung, "trong", CHU_TRONG, {LE_TRAI, DINH}, CO_CHU, DEPTH + 1);
         nhan.setAlignment(platform::Label::Alignment::Left);
         return;
     }
@@ -148,17 +155,22 @@ void NhatKyVan::veLai() {
         auto& hang = khung.addChild<platform::Node>("dong" + std::to_string(i));
         hang.setPosition(0.0f, y);
         float x = LE_TRAI + CACH_BAI / 2.0f;
-        for (const std::string& hinh : d.hinh) {
+        for (const Bai& bai : d.bai) {
             auto& la = hang.addChild<platform::Node>("bai");
             la.setPosition(x, 0.0f);
-            la.setScale(TI_LE_BAI);
-            for (const auto& [sprite, depth] :
-                 {std::pair{std::string("nen"), DEPTH + 2}, std::pair{hinh, DEPTH + 3}}) {
+            auto lop = [&la](std::string sprite, Vec2 co, float y, int depth) {
                 auto& s = la.addChild<platform::Sprite>(sprite);
-                s.setSpriteName(sprite);
-                s.setSize(60.0f, 200.0f);
+                s.setSpriteName(std::move(sprite));
+                s.setSize(co);
+                s.setPosition(0.0f, y);
                 s.setDepth(depth);
+            };
+            lop("nen", GOC_BAI, 0.0f, DEPTH + 2);
+            if (bai.do_) {
+                lop("an", GOC_BAI - Vec2{2.0f, 2.0f}, 0.0f, DEPTH + 3);
             }
+            lop(bai.so, DAU, DAU.y / 2.0f, DEPTH + 4);
+            lop(bai.chat, DAU, -DAU.y / 2.0f, DEPTH + 4);
             x += CACH_BAI;
         }
         auto& nhan = BoCucBan::taoNhan(hang, "chu", d.chu, {std::max(COT_CHU, x + 8.0f), 0.0f},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/Card.h"
 #include "platform/Button.h"
 #include "platform/Node.h"
 #include "platform/Ref.h"
@@ -25,15 +26,24 @@ public:
     static constexpr int SO_DONG = 11;
     // A very long round still keeps its last lines.
     static constexpr std::size_t TOI_DA = 1000;
-    // Over the table like the list of combinations.
-    static constexpr int DEPTH = 3000;
-    static constexpr float RONG = 660.0f;
-    static constexpr float CAO = 560.0f;
-    static constexpr float CAO_DONG = 38.0f;
+    // Over the table and the round-end panel (a round's end is what a player looks back on),
+    // under the rules and the questions.
+    static constexpr int DEPTH = 6500;
+    static constexpr float RONG = 760.0f;
+    static constexpr float CAO = 640.0f;
+    static constexpr float CAO_DONG = 44.0f;
 
+    // A card as its corner shows it: the atlas pictures of its rank and suit, and whether it
+    // is red.
+    struct Bai {
+        std::string so;
+        std::string chat;
+        bool do_ = false;
+        static Bai cua(const Card& card);
+    };
     struct Dong {
         std::string chu;
-        std::vector<std::string> hinh; // atlas pictures of the cards, in order
+        std::vector<Bai> bai; // in order
     };
 
     // Builds the plate under `cha`, hidden.
@@ -42,7 +52,7 @@ public:
     NhatKyVan(const NhatKyVan&) = delete;
     NhatKyVan& operator=(const NhatKyVan&) = delete;
 
-    void them(std::string chu, std::vector<std::string> hinh = {});
+    void them(std::string chu, std::vector<Bai> bai = {});
     void xoa();
     const std::vector<Dong>& cacDong() const { return dong_; }
 
