@@ -81,6 +81,7 @@ Game::Game(platform::Services& services, DichVuManHinh dichVuManHinh,
     baoNuoc_ = std::make_unique<BaoNuoc>(services.scheduler, *this);
     nhatKy_ = std::make_unique<NhatKyVan>(*goc);
     chiLuot_ = std::make_unique<ChiLuot>(*this);
+    dauHang_ = std::make_unique<DauHang>(*this);
     goiY_ = std::make_unique<GoiY>(*this, tuyChon(HangSo::KEY_GOI_Y, HangSo::MAC_DINH_GOI_Y));
     caiDat_->khiDoiGoiY([this](int bat) { goiY_->datBat(bat == 1); });
     ngheNuoc_ = van.nghe([this](const SuKienVan& suKien) { ngheNuoc(suKien); });
@@ -125,6 +126,7 @@ Game::~Game() {
     cancelAll();
     van.boNghe(ngheNuoc_);
     goiY_.reset();
+    dauHang_.reset();
     chiLuot_.reset();
     nhatKy_.reset();
     baoNuoc_.reset();
@@ -192,6 +194,7 @@ void Game::onFrame() {
     boCuc_.capNhatDiem();
     theoKetThuc();
     chiLuot_->capNhat();
+    dauHang_->capNhat();
     goiY_->capNhat();
     if (soVanDaHien_ != soVan()) {
         hienSoBan();

@@ -12,6 +12,7 @@
 #include "shell/BoCucBan.h"
 #include "shell/CaiDat.h"
 #include "shell/ChiLuot.h"
+#include "shell/DauHang.h"
 #include "shell/DichVuManHinh.h"
 #include "shell/GoiY.h"
 #include "shell/HopXacNhan.h"
@@ -158,6 +159,7 @@ public:
     BaoNuoc& baoNuoc() { return *baoNuoc_; }
     NhatKyVan& nhatKy() { return *nhatKy_; }
     ChiLuot& chiLuot() { return *chiLuot_; }
+    DauHang& dauHang() { return *dauHang_; }
     GoiY& goiY() { return *goiY_; }
     platform::Ref<platform::Label> lblSoBan;
     KetThucVan& ketThucVan() { return *ketThucVan_; }
@@ -210,6 +212,7 @@ private:
     std::unique_ptr<BaoNuoc> baoNuoc_;
     std::unique_ptr<NhatKyVan> nhatKy_;
     std::unique_ptr<ChiLuot> chiLuot_;
+    std::unique_ptr<DauHang> dauHang_;
     std::unique_ptr<GoiY> goiY_;
     int ngheNuoc_ = 0;
     // The round whose log was started, and the last one whose end was said.

@@ -80,9 +80,11 @@ protected:
         while (!dieuKien()) {
             ASSERT_LT(host.scheduler().now(), den) << gi << " never came\n" << game->inBan();
             if (game->daXongVan()) {
+                // As the start button does.
                 if (game->ketThucVan().isShown()) {
                     game->ketThucVan().An();
                 }
+                game->cacNutBatDauGame->hide();
                 game->batDauChoi();
             }
             chay(GameBan::KHUNG);
@@ -265,6 +267,68 @@ TEST_F(GameNuocDi, TheFrameAndTheCardOnOfferFollowTheTurn) {
     EXPECT_EQ(sang, (std::set<int>{0, 1, 2, 3})) << "every seat's turn comes in a round";
     EXPECT_GT(lanBaiMoi, 0);
     EXPECT_TRUE(daVe);
+}
+
+TEST_F(GameNuocDi, EachSeatsRowsCarryTheColourOfItsPlate) {
+    batDau();
+    // Until every seat shows a discard and some seat has taken a pair.
+    const auto day = [&] {
+        bool an = false;
+        for (int i = 0; i < 4; ++i) {
+            if (game->choNgoi(i).LBDanh().empty()) {
+                return false;
+            }
+            an = an || !game->choNgoi(i).lBaiAn.empty();
+        }
+        return an;
+    };
+    choiDen(day, 3600.0, "rows at every seat");
+    ve();
+    luu("nuoc-di-hang.png");
+    const DauHang& d = game->dauHang();
+    for (int i = 0; i < 4; ++i) {
+        const ChoNgoi& cho = game->choNgoi(i);
+        ASSERT_TRUE(d.bien(i) && d.danh(i) && d.an(i));
+        EXPECT_EQ(d.danh(i)->colour(), d.bien(i)->colour());
+        EXPECT_EQ(d.an(i)->colour(), d.bien(i)->colour());
+        for (int j = 0; j < i; ++j) {
+            EXPECT_NE(d.bien(i)->colour(), d.bien(j)->colour()) << i << " and " << j;
+        }
+        // Under the row, as wide as its cards.
+        const struct {
+            const platform::Sprite* vach;
+            std::vector<Bai*> bai;
+        } hang[] = {
+            {d.danh(i), cho.dsBaiDanh->ListBai()},
+            {d.an(i), cho.dsBaiAn->danhSachDuoi().ListBai()},
+        };
+        for (const auto& h : hang) {
+            EXPECT_EQ(h.vach->isShownInTree(), !h.bai.empty()) << "seat " << i;
+            const Vec2 o = h.vach->worldPosition();
+            for (const Bai* b : h.bai) {
+                const Vec2 p = b->worldPosition();
+                EXPECT_LE(std::abs(p.x - o.x), h.vach->size().x / 2.0f) << "seat " << i;
+                EXPECT_GT(p.y, o.y) << "seat " << i;
+                EXPECT_LT(p.y - o.y, 16.0f) << "seat " << i;
+            }
+        }
+        // The plate's strip is drawn in the seat's colour (the rows' marks may lie under the
+        // next row's cards where rows meet): nearer to it, on the cream of the card face the
+        // bar is made of, than to any other seat's.
+        const auto c = mau(d.bien(i)->worldPosition());
+        const auto xa = [&c](platform::Colour m) {
+            constexpr float KEM[] = {0.92f, 0.87f, 0.745f};
+            return std::abs(c[0] - m.r * KEM[0] * 255.0f) + std::abs(c[1] - m.g * KEM[1] * 255.0f) +
+                   std::abs(c[2] - m.b * KEM[2] * 255.0f);
+        };
+        const float cuaMinh = xa(DauHang::MAU[static_cast<std::size_t>(i)]);
+        EXPECT_LT(cuaMinh, 45.0f) << "seat " << i;
+        for (int j = 0; j < 4; ++j) {
+            if (j != i) {
+                EXPECT_LT(cuaMinh, xa(DauHang::MAU[static_cast<std::size_t>(j)])) << i << " " << j;
+            }
+        }
+    }
 }
 
 TEST_F(GameNuocDi, TheLogListsTheRoundsMovesInOrderAndStartsEmptyEachRound) {

@@ -1,0 +1,117 @@
+#include "shell/DauHang.h"
+
+#include "table/ChoNgoi.h"
+#include "table/PhongChoi.h"
+#include "views/Bai.h"
+#include "views/DanhSachBai.h"
+#include "views/DanhSachChanCa.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace chan {
+
+namespace {
+
+using platform::Vec2;
+
+platform::Sprite& taoVach(platform::Node& cha, std::string ten, platform::Colour mau) {
+    auto& v = cha.addChild<platform::Sprite>(std::move(ten));
+    // The card face, squeezed to a line and tinted: a plain bar of the seat's colour.
+    v.setSpriteName("nen");
+    v.setColour(mau);
+    v.setDepth(DauHang::DEPTH);
+    v.hide();
+    return v;
+}
+
+} // namespace
+
+DauHang::DauHang(PhongChoi& ban) : ban_(ban) {
+    for (int i = 0; i < 4; ++i) {
+        ChoNgoi& cho = ban.choNgoi(i);
+        if (!cho.goc) {
+            continue;
+        }
+        const auto s = static_cast<std::size_t>(i);
+        const platform::Colour mau = MAU[s];
+        if (const auto* plate = cho.goc->findChild<platform::Sprite>("bien")) {
+            auto& v = taoVach(*cho.goc, "vachBien", mau);
+            // Just under the plate, clear of its score line.
+            v.setSize(plate->size().x - 28.0f, DAY);
+            v.setPosition(plate->position() - Vec2{0.0f, plate->size().y / 2.0f + DAY});
+            v.setDepth(plate->depth() + 1);
+            v.show();
+            vach_[s][0] = v;
+        }
+        vach_[s][1] = taoVach(*cho.goc, "vachDanh", mau);
+        vach_[s][2] = taoVach(*cho.goc, "vachAn", mau);
+    }
+}
+
+DauHang::~DauHang() {
+    for (auto& cho : vach_) {
+        for (auto& v : cho) {
+            if (v) {
+                v->destroy();
+            }
+        }
+    }
+}
+
+void DauHang::capNhat() {
+    for (int i = 0; i < 4; ++i) {
+        const ChoNgoi& cho = ban_.choNgoi(i);
+        const auto s = static_cast<std::size_t>(i);
+        if (vach_[s][1]) {
+            duoi(*vach_[s][1], cho.dsBaiDanh.get(), nullptr);
+        }
+        if (vach_[s][2]) {
+            const DanhSachChanCa* an = cho.dsBaiAn.get();
+            duoi(*vach_[s][2], an ? &an->danhSachTren() : nullptr,
+                 an ? &an->danhSachDuoi() : nullptr);
+        }
+    }
+}
+
+void DauHang::duoi(platform::Sprite& vach, const DanhSachBai* tren, const DanhSachBai* duoi) {
+    constexpr float VO_CUNG = std::numeric_limits<float>::max();
+    float trai = VO_CUNG;
+    float phai = -VO_CUNG;
+    float day = VO_CUNG;
+    for (const DanhSachBai* hang : {tren, duoi}) {
+        for (const Bai* bai : hang ? hang->ListBai() : std::vector<Bai*>{}) {
+            if (!bai->isShownInTree()) {
+                continue;
+            }
+            // A resting card stands on its lower edge at its origin.
+            const platform::Transform t = bai->worldTransform();
+            const float nua = Bai::KICH_THUOC.x * t.scale.x / 2.0f;
+            trai = std::min(trai, t.position.x - nua);
+            phai = std::max(phai, t.position.x + nua);
+            day = std::min(day, t.position.y);
+        }
+    }
+    if (trai > phai) {
+        if (vach.isShown()) {
+            vach.hide();
+        }
+        return;
+    }
+    const platform::Node* cha = vach.parent();
+    const Vec2 giua{(trai + phai) / 2.0f, day - DAY - 3.0f};
+    const Vec2 viTri = cha ? cha->toLocal(giua) : giua;
+    const float scale = cha ? cha->worldScale().x : 1.0f;
+    const Vec2 co{(phai - trai) / (scale > 0.0f ? scale : 1.0f), DAY};
+    if (vach.position() != viTri) {
+        vach.setPosition(viTri);
+    }
+    if (vach.size() != co) {
+        vach.setSize(co);
+    }
+    if (!vach.isShown()) {
+        vach.show();
+    }
+}
+
+} // namespace chan

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/Colour.h"
+#include "platform/Ref.h"
+#include "platform/Sprite.h"
+
+#include <array>
+
+namespace chan {
+
+class DanhSachBai;
+class PhongChoi;
+
+// Ties each seat's rows to its plate by colour: a strip of the seat's own colour under its
+// name plate, and the same colour under its discard row and under its taken rows,
+// as wide as the cards they hold, wherever the rows stand. Presentation only; kept in step once
+// per frame.
+class DauHang {
+public:
+    // In seat order: clear of the gold of the turn, the green of the hint, the red cards.
+    static constexpr std::array<platform::Colour, 4> MAU = {
+        platform::Colour::rgb(0x5AB0FF), platform::Colour::rgb(0xFF9147),
+        platform::Colour::rgb(0xD08CFF), platform::Colour::rgb(0x45E0C8)};
+    static constexpr float DAY = 5.0f;
+    // Under the cards of the rows, over the felt.
+    static constexpr int DEPTH = 45;
+
+    explicit DauHang(PhongChoi& ban);
+    ~DauHang();
+    DauHang(const DauHang&) = delete;
+    DauHang& operator=(const DauHang&) = delete;
+
+    void capNhat();
+
+    // The seat's marks: on its plate, under its discard row, under its taken rows.
+    platform::Sprite* bien(int cho) const { return at(vach_, cho, 0); }
+    platform::Sprite* danh(int cho) const { return at(vach_, cho, 1); }
+    platform::Sprite* an(int cho) const { return at(vach_, cho, 2); }
+
+private:
+    using Vach = std::array<std::array<platform::Ref<platform::Sprite>, 3>, 4>;
+    static platform::Sprite* at(const Vach& v, int cho, int i) {
+        return cho >= 0 && cho < 4
+                   ? v[static_cast<std::size_t>(cho)][static_cast<std::size_t>(i)].get()
+                   : nullptr;
+    }
+    // Lays the mark under the cards of the rows (hidden when they hold none).
+    void duoi(platform::Sprite& vach, const DanhSachBai* tren, const DanhSachBai* duoi);
+
+    PhongChoi& ban_;
+    Vach vach_;
+};
+
+} // namespace chan
