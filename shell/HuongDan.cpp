@@ -127,13 +127,14 @@ const std::array<ViDu, CuocSac::SO_CUOC>& viDuCuoc() {
 }
 
 // The keys, with what each does.
-constexpr std::array<const char*, 11> PHIM = {
+constexpr std::array<const char*, 12> PHIM = {
     "F1: hướng dẫn này; Esc: đóng nó",
     "Ctrl+N: ván mới (hỏi lại khi ván đang chơi)",
     "Ctrl+Q: thoát trò chơi (hỏi lại khi ván đang chơi)",
     "F11: toàn màn hình",
     "Esc: quay lại; nhấn hai lần trong 3 giây để rời bàn, rồi thoát",
     "B: Bốc · A: Ăn · D: Đánh · X: Dưới · C: Chíu · U: Ù · H: Hủy · Enter: Xướng",
+    "L: nhật ký ván, các nước đã đi trong ván (L hay \"Đóng\" đóng nó)",
     "Mũi tên lên, xuống, bánh xe chuột: cuộn từng dòng; Page Up, Page Down: từng trang",
     "Bấm vào một lá bài trên tay để nhấc nó lên, rồi bấm nút nước đi",
     "\"Chơi nhanh\" (trong \"Cài đặt\"): sau 10 giây bàn tự đi thay bạn",

@@ -459,8 +459,14 @@ TEST_F(GameNuocDi, TheHintMarksExactlyTheFanCardsThatMayTakeTheCardOnOffer) {
     host.scheduler().frame();
     const platform::Button* hop = game->caiDat().chbGoiY.nut();
     ASSERT_NE(hop, nullptr);
-    ASSERT_EQ(scene.buttonAt(hop->worldPosition()), hop)
-        << scene.buttonAt(hop->worldPosition())->name();
+    // The seventh row, under the six written ones, inside the panel.
+    const auto cac = game->caiDat().cacHop();
+    EXPECT_EQ(cac.back(), &game->caiDat().chbGoiY);
+    EXPECT_LT(hop->worldPosition().y, cac[5]->nut()->worldPosition().y);
+    EXPECT_GT(hop->worldPosition().y, game->caiDat().goc().worldPosition().y - CaiDat::CAO / 2.0f);
+    ve();
+    luu("nuoc-di-cai-dat.png");
+    ASSERT_EQ(scene.buttonAt(hop->worldPosition()), hop);
     scene.tap(hop->worldPosition());
     EXPECT_EQ(host.store().getInt(HangSo::KEY_GOI_Y, 1), 0);
     game->caiDat().close();
