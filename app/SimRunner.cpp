@@ -406,11 +406,11 @@ void SimRunner::act() {
                       "the card " + tenBai(*card) + " of the hand is not in the fan");
             return;
         }
-        if (human->baiDuocChon() != view) {
+        if (human->baiDuocChonView() != view) {
             view->sNen()->click(); // a tap on the card: it rises, selected
             table_->scene().collectGarbage();
         }
-        if (human->baiDuocChon() != view) {
+        if (human->baiDuocChonView() != view) {
             violation(currentRound_, "a tap on " + tenBai(*card) + " does not select it");
             return;
         }
