@@ -24,16 +24,6 @@ NguoiChoi::NguoiChoi(PhongChoi& phongChoi_, platform::Node& cho) : ChoNguoiChoi(
     if (spNghi) {
         spNghi->setPosition(VI_TRI_TOI_LUOT);
     }
-    ganNut();
-}
-
-NguoiChoi::~NguoiChoi() {
-    // The buttons outlive the seat on the table: no press may reach a seat that is gone.
-    for (int k = 0; k < NuocDi::SO_LOAI; ++k) {
-        if (const auto& nut = phongChoi.nutCua(static_cast<NuocDi::Loai>(k))) {
-            nut->setOnClick({});
-        }
-    }
 }
 
 // --- The round ---------------------------------------------------------------------------------
@@ -68,19 +58,6 @@ void NguoiChoi::hienTay() {
 
 // --- Buttons -----------------------------------------------------------------------------------
 
-void NguoiChoi::ganNut() {
-    for (int k = 0; k < NuocDi::SO_LOAI; ++k) {
-        const auto loai = static_cast<NuocDi::Loai>(k);
-        if (const auto& nut = phongChoi.nutCua(loai)) {
-            nut->setOnClick([this, loai] { bam(loai); });
-        }
-    }
-}
-
-void NguoiChoi::bam(NuocDi::Loai loai) {
-    apDung({.loai = loai, .cho = viTri(), .bai = baiDuocChon()});
-}
-
 Bai* NguoiChoi::baiDuocChonView() const {
     return dsBaiTay ? dsBaiTay->BaiDuocChon() : nullptr;
 }
@@ -88,6 +65,17 @@ Bai* NguoiChoi::baiDuocChonView() const {
 Card* NguoiChoi::baiDuocChon() const {
     const Bai* view = baiDuocChonView();
     return view ? view->card() : nullptr;
+}
+
+void NguoiChoi::chonBai(Card* card) {
+    if (!card) {
+        boChon();
+        return;
+    }
+    Bai* view = phongChoi.viewCua(card);
+    if (view && baiDuocChonView() != view && view->sNen()) {
+        view->sNen()->click(); // a tap on the card: it rises, selected
+    }
 }
 
 // --- Automatic moves ---------------------------------------------------------------------------
@@ -157,6 +145,7 @@ bool NguoiChoi::layBaChiu(const Card& moi, std::array<Bai*, 3>& ba) {
 }
 
 void NguoiChoi::sauNuoc() {
+    ChoNguoiChoi::sauNuoc();
     if (dsBaiTay) {
         dsBaiTay->xoeQuat();
     }

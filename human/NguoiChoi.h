@@ -36,9 +36,8 @@ public:
     static constexpr platform::Vec2 VI_TRI_TOI_LUOT{-290.0f, -60.0f};
     static constexpr int DEPTH_QUAT = 1000;
 
-    // Builds the fan under the seat's node and binds the table's seven buttons to this seat.
+    // Builds the fan under the seat's node.
     NguoiChoi(PhongChoi& phongChoi, platform::Node& cho);
-    ~NguoiChoi() override;
 
     // The player's hand on screen: one tappable view per hand card, kept in step with the hand.
     platform::Ref<DanhSachQuat> dsBaiTay;
@@ -49,12 +48,7 @@ public:
     // The seat's round reset, then the fan emptied.
     void xoaHetBai() override;
 
-    // --- Buttons ------------------------------------------------------------------------------
-    // Binds btBoc, btAn, btDanh, btDuoi, btChiu, btU and btHuy of the table to the moves (the
-    // table screen may bind the win and cancel buttons to its own).
-    void ganNut();
-    // A press of the button of this kind: the move, with the card selected in the fan.
-    void bam(NuocDi::Loai loai);
+    // --- Buttons (bound by the seat: a press is the move with the card selected in the fan) --
     void onClikBoc() { bam(NuocDi::Loai::Boc); }
     void onClikAn() { bam(NuocDi::Loai::An); }
     void onClikDanh() { bam(NuocDi::Loai::Danh); }
@@ -69,9 +63,11 @@ public:
     void tuDuoi();
     void tuBocNoc();
 
-    // The card selected in the fan, and its view (null when none is).
+    // The card selected in the fan, and its view (null when none is); chonBai raises the card's
+    // view in the fan as a tap does.
     Bai* baiDuocChonView() const;
     Card* baiDuocChon() const override;
+    void chonBai(Card* card) override;
 
 protected:
     void hienTay() override;

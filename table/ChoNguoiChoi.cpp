@@ -15,6 +15,25 @@ namespace chan {
 
 ChoNguoiChoi::ChoNguoiChoi(PhongChoi& phongChoi_, platform::Node& cho) : ChoNgoi(phongChoi_, cho) {
     isMay = false;
+    for (int k = 0; k < NuocDi::SO_LOAI; ++k) {
+        const auto loai = static_cast<NuocDi::Loai>(k);
+        if (const auto& nut = phongChoi.nutCua(loai)) {
+            nut->setOnClick([this, loai] { bam(loai); });
+        }
+    }
+}
+
+ChoNguoiChoi::~ChoNguoiChoi() {
+    // The buttons outlive the seat on the table: no press may reach a seat that is gone.
+    for (int k = 0; k < NuocDi::SO_LOAI; ++k) {
+        if (const auto& nut = phongChoi.nutCua(static_cast<NuocDi::Loai>(k))) {
+            nut->setOnClick({});
+        }
+    }
+}
+
+void ChoNguoiChoi::bam(NuocDi::Loai loai) {
+    apDung({.loai = loai, .cho = viTri(), .bai = baiDuocChon()});
 }
 
 // --- The round ---------------------------------------------------------------------------------

@@ -26,7 +26,13 @@ public:
     // How long a violation's message stays in the toast.
     static constexpr double THOI_GIAN_LOI = 1.0;
 
+    // Binds the table's seven move buttons to this seat: a press is the move of its kind with
+    // the selected card.
     ChoNguoiChoi(PhongChoi& phongChoi, platform::Node& cho);
+    ~ChoNguoiChoi() override;
+
+    // A press of the button of this kind (what the bound buttons call).
+    void bam(NuocDi::Loai loai);
 
     // Carries out the move (a move of another seat, or of a kind the table holds closed, is
     // refused). Each move cancels the pending automatic move of its kind first, so a move the
@@ -43,8 +49,10 @@ public:
     // card, so that the round goes on. Never shows a message.
     void tuDanh() override;
 
-    // The card the player has selected for his next move, or null.
-    virtual Card* baiDuocChon() const { return nullptr; }
+    // The card the player has selected for his next move, or null; chonBai selects a hand card
+    // (null: none). A move with a card clears the selection.
+    virtual Card* baiDuocChon() const { return duocChon_; }
+    virtual void chonBai(Card* card) { duocChon_ = card; }
 
 protected:
     // The hand was dealt: show it.
@@ -54,8 +62,9 @@ protected:
     // The views of the three hand cards of the claimed card's value, out of the hand's display;
     // false (and nothing taken) when the hand does not show three.
     virtual bool layBaChiu(const Card& moi, std::array<Bai*, 3>& ba);
-    // After a take, a discard or a claim: the hand's display follows the hand.
-    virtual void sauNuoc() {}
+    // After a take, a discard or a claim: the hand's display follows the hand, and nothing
+    // stays selected.
+    virtual void sauNuoc() { duocChon_ = nullptr; }
 
     // A discard while a dealt win is still open lets that win go: the tally forgets the dealt
     // win's combinations and an offer still shown is closed.
@@ -72,6 +81,7 @@ private:
 
     // The tally as it was before a dealt win was scored on it; set while that win is open.
     std::optional<TongKeNguoiChoi> thongKeTruocUChia_;
+    Card* duocChon_ = nullptr;
 };
 
 } // namespace chan

@@ -203,6 +203,10 @@ public:
     void apDungManHinh(int rong, int cao);
 
     // --- Turn actions -------------------------------------------------------------------------
+    // The human's move, made by his seat (see ChoNguoiChoi::apDung): whether it was made.
+    bool apDung(const NuocDi& nuoc) {
+        return nuoc.cho >= 0 && nuoc.cho < 4 && choNgoi(nuoc.cho).apDung(nuoc);
+    }
     platform::Sequence DoiDanh();
     // nguoiBoc drew the card of the view _bai; nguoiDanh discarded the card of _bai.
     void Boc(ChoNgoi& nguoiBoc, Bai& _bai);

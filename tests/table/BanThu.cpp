@@ -150,7 +150,7 @@ BanThu::BanThu(TuyChonBan tuyChon) : DichVuThu(tuyChon.hatGiong, tuyChon.hatGion
         dichVu(), scene.root(),
         [cach](PhongChoi& p, platform::Node& cho, int viTri) -> std::unique_ptr<ChoNgoi> {
             if (viTri == 0) {
-                return std::make_unique<GheNguoiThu>(p, cho);
+                return std::make_unique<ChoNguoiChoi>(p, cho);
             }
             return std::make_unique<GheMayThu>(p, cho, cach);
         },
@@ -221,6 +221,18 @@ bool BanThu::chayDenKhi(const std::function<bool()>& xong, double toiDa) {
     return true;
 }
 
+bool BanThu::choi(NuocDi::Loai loai, Card* bai) {
+    if (!ban->van.mo(loai)) {
+        ADD_FAILURE() << "played a move that is not open: " << NuocDi::ten(loai) << "\n"
+                      << ban->inBan();
+        return false;
+    }
+    const bool daChoi = ban->apDung({.loai = loai, .cho = 0, .bai = bai});
+    scene.collectGarbage();
+    kiemTra();
+    return daChoi;
+}
+
 void BanThu::bam(const platform::Ref<platform::Button>& nut) {
     if (!hien(nut)) {
         ADD_FAILURE() << "pressed a hidden button " << (nut ? nut->name() : std::string("(none)"))
@@ -263,8 +275,8 @@ int viTri(const PhongChoi& p) {
 }
 
 void danh(BanThu& t, std::string_view ten) {
-    t.nguoi().duocChon = t.trongTay(t.nguoi(), ten);
-    ASSERT_NE(t.nguoi().duocChon, nullptr) << ten;
+    t.nguoi().chonBai(t.trongTay(t.nguoi(), ten));
+    ASSERT_NE(t.nguoi().baiDuocChon(), nullptr) << ten;
     t.bam(t.p().btDanh);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GheThu.h"
+#include "table/ChoNguoiChoi.h"
 #include "table/KetThucVanPanel.h"
 #include "table/KichBanChia.h"
 #include "table/PhongChoi.h"
@@ -64,7 +65,7 @@ public:
     std::unique_ptr<PhongChoi> ban;
 
     PhongChoi& p() { return *ban; }
-    GheNguoiThu& nguoi() { return static_cast<GheNguoiThu&>(ban->nguoiChoi()); }
+    ChoNguoiChoi& nguoi() { return static_cast<ChoNguoiChoi&>(ban->nguoiChoi()); }
     GheMayThu& may(int viTri) { return static_cast<GheMayThu&>(ban->choNgoi(viTri)); }
 
     void datTuyChon(std::string_view key, bool bat);
@@ -83,6 +84,8 @@ public:
     // The time of the next due event (a large value when none).
     double tiepTheo() const;
 
+    // The human's move: fails the test when its kind is not open to him; whether it was made.
+    bool choi(NuocDi::Loai loai, Card* bai = nullptr);
     // Presses a button the player can see: fails the test when it is hidden.
     void bam(const platform::Ref<platform::Button>& nut);
     bool hien(const platform::Ref<platform::Button>& nut) const { return nut && nut->isShown(); }
