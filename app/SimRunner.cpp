@@ -10,6 +10,7 @@
 #include "platform/Label.h"
 #include "platform/headless/HeadlessHost.h"
 #include "rules/CuocSac.h"
+#include "table/BatBienBan.h"
 #include "table/PhongChoi.h"
 #include "van/TenBai.h"
 #include "widgets/HangSo.h"
@@ -94,6 +95,19 @@ SimSummary SimRunner::run() {
         monkeyAt_ = monkey_->nextGap();
     }
     table_ = std::make_unique<SimTable>(*host_); // deals the first round
+    {
+        // The model's own check after every move (in a build that checks) reports here, with
+        // the seed and the round, instead of stopping the program.
+        PhongChoi& table = table_->table();
+        table.van.datKiemTra(&table.bobai(),
+                             {table.choNgoi(0).Ten, table.choNgoi(1).Ten, table.choNgoi(2).Ten,
+                              table.choNgoi(3).Ten},
+                             [this](const std::vector<std::string>& broken) {
+                                 for (const std::string& what : broken) {
+                                     violation(currentRound_, what);
+                                 }
+                             });
+    }
 
     for (int round = 1; round <= config_.rounds; ++round) {
         playRound(round);
@@ -426,7 +440,8 @@ void SimRunner::checkTable() {
         return;
     }
     checkedRevision_ = revision;
-    for (const std::string& broken : table_->table().kiemTraBatBien()) {
+    // The views against the model; the model checks itself after every move.
+    for (const std::string& broken : BatBienBan::kiemTraView(table_->table())) {
         violation(currentRound_, broken);
     }
 }

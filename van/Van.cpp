@@ -224,6 +224,7 @@ void Van::boNghe(int id) {
 }
 
 void Van::phat(const SuKienVan& suKien) {
+    canKiemTra_ = KIEM_TRA && khiViPham_;
     if (nghe_.empty()) {
         return;
     }
@@ -234,6 +235,26 @@ void Van::phat(const SuKienVan& suKien) {
 }
 
 // --- Checks --------------------------------------------------------------------------------------
+
+void Van::datKiemTra(const BoBai* bo, std::array<std::string, 4> ten, KhiViPham khiViPham) {
+    boKiemTra_ = bo;
+    tenKiemTra_ = std::move(ten);
+    khiViPham_ = std::move(khiViPham);
+}
+
+void Van::kiemTraSauNuoc() {
+    if (!canKiemTra_) {
+        return;
+    }
+    canKiemTra_ = false;
+    if (!boKiemTra_ || !khiViPham_) {
+        return;
+    }
+    const std::vector<std::string> loi = kiemTraBatBien(*boKiemTra_, tenKiemTra_);
+    if (!loi.empty()) {
+        khiViPham_(loi);
+    }
+}
 
 std::vector<std::string> Van::kiemTraBatBien(const BoBai& bo,
                                              const std::array<std::string, 4>& ten) const {

@@ -108,6 +108,21 @@ public:
     void phat(const SuKienVan& suKien);
 
     // --- Checks ----------------------------------------------------------------------------
+    // Whether this build checks the model after every move (debug and sanitizer builds; not
+    // the optimised one).
+#ifdef NDEBUG
+    static constexpr bool KIEM_TRA = false;
+#else
+    static constexpr bool KIEM_TRA = true;
+#endif
+    using KhiViPham = std::function<void(const std::vector<std::string>& loi)>;
+    // What the check after a move reads and whom it tells of a broken invariant (the table
+    // prints itself and stops the program). Without it nothing is checked.
+    void datKiemTra(const BoBai* bo, std::array<std::string, 4> ten, KhiViPham khiViPham);
+    // Runs the check when a move was made since the last one (every event is a move), in a
+    // build that checks; the table calls it at its quiet moments, between two moves.
+    void kiemTraSauNuoc();
+
     // Every broken invariant of the round's state against its deck, as text (empty when all
     // hold). ten: the seats' names for the messages.
     std::vector<std::string> kiemTraBatBien(const BoBai& bo,
@@ -118,6 +133,10 @@ private:
     GiaiDoan giaiDoan_ = GiaiDoan::ChuaChia;
     int soVan_ = 0;
     std::vector<std::string> chuyenSai_;
+    const BoBai* boKiemTra_ = nullptr;
+    std::array<std::string, 4> tenKiemTra_;
+    KhiViPham khiViPham_;
+    bool canKiemTra_ = false;
     std::vector<std::pair<int, NgheSuKien>> nghe_;
     int ngheTiep_ = 1;
 };
