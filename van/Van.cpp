@@ -189,6 +189,83 @@ std::vector<NuocDi> Van::cacNuoc() const {
     return nuoc;
 }
 
+// --- Moves on the state --------------------------------------------------------------------------
+
+Card* Van::boc(int seat, BoBai& bo) {
+    CuaCho& c = cho[static_cast<std::size_t>(seat)];
+    c.trangThai = CuaCho::BOC_BAI;
+    Card* card = bo.chia();
+    if (!card) {
+        return nullptr;
+    }
+    card->isNoc = true;
+    hienThem(seat, card);
+    phat({.loai = SuKienVan::Loai::Boc, .cho = seat, .bai = {card}});
+    return card;
+}
+
+void Van::danh(int seat, Card* card) {
+    CuaCho& c = cho[static_cast<std::size_t>(seat)];
+    c.thongKe.isDanh = true;
+    c.trangThai = CuaCho::DA_DANH;
+    phat({.loai = SuKienVan::Loai::Danh, .cho = seat, .bai = {card}});
+    c.danh.push_back(card);
+    c.danhDuoi.push_back(card);
+    HamVeMang::xoaBanGhi(c.tay, *card);
+}
+
+void Van::an(int seat, Card* tay, Card* moi) {
+    CuaCho& c = cho[static_cast<std::size_t>(seat)];
+    hienBo(moi);
+    phat({.loai = SuKienVan::Loai::An, .cho = seat, .bai = {moi, tay}});
+    // A hand card missing from the hand is still taken: the move is made, the check reports it.
+    HamVeMang::xoaBanGhi(c.tay, *tay);
+    c.an.push_back(moi);
+    c.an.push_back(tay);
+    KiemTra::sapXepTinhU(c.tay);
+    KiemTra::sapXepTinhU(c.an);
+    if (KiemTra::isChan(*moi, *tay)) {
+        c.thongKe.addChan(TongKeNguoiChoi::khoaChan(*moi));
+    }
+    c.trangThai = CuaCho::AN;
+}
+
+void Van::duoi(int seat) {
+    CuaCho& c = cho[static_cast<std::size_t>(seat)];
+    c.trangThai = CuaCho::DUOI;
+    phat({.loai = SuKienVan::Loai::Duoi, .cho = seat, .bai = {baiBoc}});
+    c.duoi.push_back(baiBoc);
+    c.danhDuoi.push_back(baiBoc);
+}
+
+void Van::chiu(int seat, Card* moi, const std::array<Card*, 3>& ba) {
+    CuaCho& c = cho[static_cast<std::size_t>(seat)];
+    hienBo(moi);
+    phat({.loai = SuKienVan::Loai::Chiu, .cho = seat, .bai = {moi, ba[0], ba[1], ba[2]}});
+    for (Card* b : ba) {
+        HamVeMang::xoaBanGhi(c.tay, *b);
+    }
+    c.an.push_back(moi);
+    c.an.insert(c.an.end(), ba.begin(), ba.end());
+    KiemTra::sapXepTinhU(c.tay);
+    KiemTra::sapXepTinhU(c.an);
+}
+
+void Van::xepTay(int seat) {
+    CuaCho& c = cho[static_cast<std::size_t>(seat)];
+    KiemTra::sapXepTinhU(c.tay);
+    c.checkDoiU();
+}
+
+void Van::dem(const Card& card) {
+    if (iThuTu != 1 && iThuTu != 2) {
+        return;
+    }
+    if (card.chat >= 0 && card.chat < 3 && card.so >= 0 && card.so < 11) {
+        ++mangCacBaiDaDanh[static_cast<std::size_t>(card.chat)][static_cast<std::size_t>(card.so)];
+    }
+}
+
 // --- Rows ----------------------------------------------------------------------------------------
 
 void Van::hienThem(int seat, Card* card) {

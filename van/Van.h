@@ -89,6 +89,27 @@ public:
     // the phase DangChoi. The dealer seat, the score order and the rules stay for chiaBai.
     void vanMoi();
 
+    // --- Moves on the state -----------------------------------------------------------------
+    // The state's part of each move, as the table makes it (the table times the moves, checks
+    // the human's, decides who claims or wins, and moves the views); each reports its event.
+    // A draw: the stock's next card, marked drawn, shown in the seat's row.
+    Card* boc(int seat, BoBai& bo);
+    // A discard: out of the hand into the discard lists (the table places it in a row: the
+    // seat's own, or for a return discard the row the claimed card came from). The hand is
+    // arranged again by xepTay once the table has handled the discard.
+    void danh(int seat, Card* card);
+    // A take of the card on offer `moi` with the hand card `tay`: both to the taken cards, a
+    // pair recorded on the tally; hand and taken cards arranged.
+    void an(int seat, Card* tay, Card* moi);
+    // A pass of the drawn card on offer.
+    void duoi(int seat);
+    // A claim of `moi` with three hand cards, taken in this order after it; arranged.
+    void chiu(int seat, Card* moi, const std::array<Card*, 3>& ba);
+    // Arranges the hand again and marks the seat ready when it is.
+    void xepTay(int seat);
+    // Counts a card seen, while the human is first or second (the computer seats read it).
+    void dem(const Card& card);
+
     // --- What the rows show --------------------------------------------------------------------
     // The card goes to the end of seat's row (out of any other row first).
     void hienThem(int seat, Card* card);
