@@ -4,6 +4,7 @@
 #include "van/Van.h"
 
 #include "cards/BoBai.h"
+#include "cards/HamVeMang.h"
 #include "platform/MemoryLog.h"
 #include "platform/Rng.h"
 #include "rules/KiemTra.h"
@@ -326,6 +327,167 @@ TEST_F(VanChia, EachBrokenInvariantIsNamed) {
         ca.pha(banSao, bo);
         EXPECT_THAT(banSao.kiemTraBatBien(bo, TEN), ::testing::Contains(HasSubstr(ca.loi)))
             << ca.ten;
+    }
+}
+
+} // namespace
+} // namespace chan
+
+namespace chan {
+namespace {
+
+// --- Moves on the state -------------------------------------------------------------------------
+
+class VanNuocDi : public ::testing::Test {
+protected:
+    platform::MemoryLog log;
+    platform::Rng rng{3};
+    BoBai bo{rng, rng, log};
+    Van van;
+    std::vector<SuKienVan> suKien;
+
+    void SetUp() override {
+        van.vanMoi();
+        bo.traoBai();
+        van.nghe([this](const SuKienVan& e) { suKien.push_back(e); });
+    }
+
+    // Gives seat `seat` these cards (taken out of the stock's records so every card is real).
+    void tay(int seat, std::string_view chu) {
+        DsBai& t = van.cho[static_cast<std::size_t>(seat)].tay;
+        for (const Card& muon : test::docCacBai(chu)) {
+            for (Card* c : bo.danhSachBai()) {
+                const bool daCo = std::find(t.begin(), t.end(), c) != t.end();
+                if (!daCo && c->cungGiaTri(muon)) {
+                    t.push_back(c);
+                    break;
+                }
+            }
+        }
+        KiemTra::sapXepTinhU(t);
+    }
+    Card* trongTay(int seat, std::string_view chu) {
+        const Card muon = test::docQuan(chu);
+        for (Card* c : van.cho[static_cast<std::size_t>(seat)].tay) {
+            if (c->cungGiaTri(muon)) {
+                return c;
+            }
+        }
+        return nullptr;
+    }
+    std::string viet(const DsBai& ds) { return test::viet(ds); }
+};
+
+TEST_F(VanNuocDi, ADrawShowsTheStocksNextCardInTheDrawersRow) {
+    const int conLai = bo.soBaiConLai();
+    Card* dau = bo.xemNoc().front();
+    Card* boc = van.boc(2, bo);
+    EXPECT_EQ(boc, dau);
+    EXPECT_TRUE(boc->isNoc);
+    EXPECT_EQ(bo.soBaiConLai(), conLai - 1);
+    EXPECT_THAT(van.cho[2].hien, ElementsAre(boc));
+    EXPECT_EQ(van.cho[2].trangThai, CuaCho::BOC_BAI);
+    ASSERT_EQ(suKien.size(), 1U);
+    EXPECT_EQ(suKien[0].loai, SuKienVan::Loai::Boc);
+    EXPECT_EQ(suKien[0].cho, 2);
+    EXPECT_THAT(suKien[0].bai, ElementsAre(boc));
+}
+
+TEST_F(VanNuocDi, ADiscardLeavesTheHandForTheDiscardListsAndTheHandIsArrangedAfter) {
+    tay(1, "V2 V2 N7 S9");
+    Card* n7 = trongTay(1, "N7");
+    van.danh(1, n7);
+    EXPECT_EQ(viet(van.cho[1].tay), "V2 V2 S9");
+    EXPECT_THAT(van.cho[1].danh, ElementsAre(n7));
+    EXPECT_THAT(van.cho[1].danhDuoi, ElementsAre(n7));
+    EXPECT_TRUE(van.cho[1].thongKe.isDanh);
+    EXPECT_EQ(van.cho[1].trangThai, CuaCho::DA_DANH);
+    EXPECT_TRUE(van.cho[1].hien.empty()) << "the table places the card";
+    ASSERT_EQ(suKien.size(), 1U);
+    EXPECT_EQ(suKien[0].loai, SuKienVan::Loai::Danh);
+}
+
+TEST_F(VanNuocDi, ATakeMovesBothCardsToTheTakenOnesAndRecordsAPair) {
+    struct Ca {
+        const char* tay;
+        const char* voi;
+        const char* moi;
+        std::size_t soChan;
+    };
+    const Ca cac[] = {
+        {"V5 N7 S9", "V5", "V5", 1U}, // a pair
+        {"V5 N7 S9", "N7", "V7", 0U}, // a near pair (same rank, another suit)
+    };
+    for (const Ca& ca : cac) {
+        van.vanMoi();
+        suKien.clear();
+        tay(3, ca.tay);
+        Card* voi = trongTay(3, ca.voi);
+        Card* moi = nullptr;
+        for (Card* c : bo.danhSachBai()) {
+            const auto& t = van.cho[3].tay;
+            if (c->cungGiaTri(test::docQuan(ca.moi)) &&
+                std::find(t.begin(), t.end(), c) == t.end()) {
+                moi = c;
+                break;
+            }
+        }
+        ASSERT_NE(moi, nullptr);
+        van.hienThem(2, moi);
+        van.an(3, voi, moi);
+        EXPECT_THAT(van.cho[3].an, ::testing::UnorderedElementsAre(moi, voi)) << ca.voi;
+        EXPECT_EQ(van.cho[3].tay.size(), 2U);
+        EXPECT_TRUE(van.cho[2].hien.empty()) << "taken out of the row it showed in";
+        EXPECT_EQ(van.cho[3].thongKe.listChan.size(), ca.soChan) << ca.voi;
+        EXPECT_EQ(van.cho[3].trangThai, CuaCho::AN);
+        ASSERT_EQ(suKien.size(), 1U);
+        EXPECT_THAT(suKien[0].bai, ElementsAre(moi, voi));
+    }
+}
+
+TEST_F(VanNuocDi, APassRecordsTheDrawnCard) {
+    Card* boc = van.boc(0, bo);
+    van.baiBoc = boc;
+    suKien.clear();
+    van.duoi(0);
+    EXPECT_THAT(van.cho[0].duoi, ElementsAre(boc));
+    EXPECT_THAT(van.cho[0].danhDuoi, ElementsAre(boc));
+    EXPECT_THAT(van.cho[0].hien, ElementsAre(boc)) << "it stays shown";
+    EXPECT_EQ(van.cho[0].trangThai, CuaCho::DUOI);
+    ASSERT_EQ(suKien.size(), 1U);
+    EXPECT_EQ(suKien[0].loai, SuKienVan::Loai::Duoi);
+}
+
+TEST_F(VanNuocDi, AClaimTakesTheCardAndTheThreeCopiesInTheGivenOrder) {
+    tay(2, "N4 N4 N4 S8");
+    std::array<Card*, 3> ba{};
+    std::size_t n = 0;
+    for (Card* c : van.cho[2].tay) {
+        if (c->so == 4) {
+            ba[n++] = c;
+        }
+    }
+    Card* moi = van.boc(1, bo);
+    suKien.clear();
+    // Whatever the stock's card, the claim moves it with the three copies.
+    van.chiu(2, moi, {ba[2], ba[0], ba[1]});
+    EXPECT_EQ(viet(van.cho[2].tay), "S8");
+    EXPECT_EQ(van.cho[2].an.size(), 4U);
+    EXPECT_TRUE(van.cho[1].hien.empty());
+    ASSERT_EQ(suKien.size(), 1U);
+    EXPECT_EQ(suKien[0].loai, SuKienVan::Loai::Chiu);
+    EXPECT_THAT(suKien[0].bai, ElementsAre(moi, ba[2], ba[0], ba[1]));
+}
+
+TEST_F(VanNuocDi, CardsSeenAreCountedOnlyWhileTheHumanIsFirstOrSecond) {
+    const Card v5(5, Giatri::VANJ);
+    for (int thuTu : {1, 2, 3, 4}) {
+        van.iThuTu = thuTu;
+        HamVeMang::reSetMang(van.mangCacBaiDaDanh);
+        van.dem(v5);
+        EXPECT_EQ(van.mangCacBaiDaDanh[static_cast<std::size_t>(Giatri::VANJ)][5],
+                  thuTu <= 2 ? 1 : 0)
+            << thuTu;
     }
 }
 
