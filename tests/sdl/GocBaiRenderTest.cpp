@@ -5,12 +5,14 @@
 #include "cards/Card.h"
 #include "cards/Giatri.h"
 #include "platform/MemoryLog.h"
+#include "platform/Rng.h"
 #include "platform/Scene.h"
 #include "platform/sdl/AssetFiles.h"
 #include "platform/sdl/Offscreen.h"
 #include "views/Bai.h"
 #include "views/DanhSachQuat.h"
 #include "views/MauBai.h"
+#include "views/ThuNghiem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +44,27 @@ bool uncovered(Vec2 p, float margin) {
     const float half = CARD.x / 2.0f;
     return p.x >= -half + margin && p.x <= half - margin && p.y >= margin &&
            p.y <= CARD.y - margin && inNext < -half - margin;
+}
+
+// The strip above holds for a fan whose cards share one pivot, at the hand's scale, each turned
+// GOC_XOE clockwise from the one before and drawn over it: the card test layout's fan is one.
+TEST(GocBaiFan, CardsShareOnePivotAndStepClockwise) {
+    platform::Scene scene;
+    platform::Rng general{11};
+    platform::MemoryLog log;
+    const auto& fan = chan::ThuNghiem::tao(scene.root(), 7, general, log).quat();
+    const std::vector<chan::Bai*>& cards = fan.ListBai();
+    ASSERT_GE(cards.size(), 2u);
+    for (std::size_t i = 1; i < cards.size(); ++i) {
+        const Vec2 gap = cards[i]->worldPosition() - cards[0]->worldPosition();
+        EXPECT_NEAR(gap.x, 0.0f, 0.01f) << i;
+        EXPECT_NEAR(gap.y, 0.0f, 0.01f) << i;
+        EXPECT_NEAR(cards[i]->worldScale().y, SCALE, 1e-4f) << i;
+        EXPECT_NEAR(cards[i - 1]->worldRotation() - cards[i]->worldRotation(),
+                    chan::DanhSachQuat::GOC_XOE, 1e-3f)
+            << i;
+        EXPECT_GT(cards[i]->Depth(), cards[i - 1]->Depth()) << i;
+    }
 }
 
 struct Face {
