@@ -44,6 +44,7 @@ public:
     static constexpr platform::Vec2 KICH_THUOC_CHAT{24.0f, 20.0f}; // suit: the mark's lower part
     static constexpr platform::Vec2 KICH_THUOC_AN{22.0f, 45.0f};
     static constexpr float Y_CHAT_TRONG_DAU = -12.0f; // the suit's centre in its mark
+    // The marks' centres: the top one upright, the second turned GOC_DUOI degrees.
     static constexpr platform::Vec2 VI_TRI_TREN{-17.5f, 74.0f};
     static constexpr platform::Vec2 VI_TRI_DUOI{-17.5f, 27.0f};
     static constexpr float GOC_DUOI = 180.0f;
