@@ -1,6 +1,6 @@
 #include "human/ChonCuocXuong.h"
 
-#include "human/KetQuaVan.h"
+#include "van/KetQuaVan.h"
 #include "human/KetThucVan.h"
 #include "human/NutCuoc.h"
 #include "platform/Grid.h"

@@ -1,6 +1,6 @@
 #include "human/KetThucVan.h"
 
-#include "human/KetQuaVan.h"
+#include "van/KetQuaVan.h"
 #include "human/NutCuoc.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"

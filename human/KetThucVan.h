@@ -3,7 +3,7 @@
 #include "cards/Card.h"
 #include "human/ChonCuocXuong.h"
 #include "human/HaBai.h"
-#include "human/KetQuaVan.h"
+#include "van/KetQuaVan.h"
 #include "platform/Adverts.h"
 #include "platform/Anchor.h"
 #include "platform/Button.h"

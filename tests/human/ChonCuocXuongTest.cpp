@@ -3,7 +3,7 @@
 // leaderboard reports.
 
 #include "KetThucVanThu.h"
-#include "human/KetQuaVan.h"
+#include "van/KetQuaVan.h"
 #include "rules/CuocSac.h"
 #include "widgets/HangSo.h"
 

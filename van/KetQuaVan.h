@@ -7,9 +7,9 @@
 
 namespace chan {
 
-// The outcome of a won round as the round-end panel shows it: the result line and the score
-// changes it brings. Pure functions of the tallies and the options, so every line and every
-// number can be checked without a table.
+// The outcome of a won round: the result line and the score changes it brings. Pure functions
+// of the tallies and the options, so every line and every number can be checked without a
+// table; the table pays what they return and the round-end panel shows it.
 struct KetQuaVan {
     // Texts of the result line.
     static constexpr std::string_view U = " ù: ";
