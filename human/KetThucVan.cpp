@@ -1,12 +1,12 @@
 #include "human/KetThucVan.h"
 
-#include "van/KetQuaVan.h"
 #include "human/NutCuoc.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "table/ChoNgoi.h"
 #include "table/PhongChoi.h"
+#include "van/KetQuaVan.h"
 #include "views/MauBai.h"
 #include "widgets/HangSo.h"
 
@@ -191,7 +191,7 @@ void KetThucVan::hienBanner() {
     }
 }
 
-void KetThucVan::hienKetThucVan(ChoNgoi& _choNgoi, const DsBai& _listU, ChoNgoi& nguoichoi) {
+void KetThucVan::hienKetThucVan(ChoNgoi& _choNgoi, const DsBai& _listU, const KetQuaVan* daTra) {
     choNgoi = &_choNgoi;
     listU = _listU;
     if (_choNgoi.isMay) {
@@ -203,17 +203,15 @@ void KetThucVan::hienKetThucVan(ChoNgoi& _choNgoi, const DsBai& _listU, ChoNgoi&
             listBai->setPosition(VI_TRI_MAY);
         }
         haBai.addBoBai(_choNgoi.lBaiTrenTay, _choNgoi.lBaiAn, listU);
-        const bool coGa = phongchoi.dichVu.store.getInt(HangSo::KEY_GA, HangSo::MAC_DINH_GA) == 1;
-        const KetQuaVan ketQua =
-            KetQuaVan::mayU(_choNgoi.Ten, _choNgoi.thongKe, coGa, nguoichoi.isBao);
-        if (ketQua.diemNguoiChoi != 0) {
-            nguoichoi.Diem(KetQuaVan::cong(nguoichoi.Diem(), ketQua.diemNguoiChoi));
+        if (!daTra) {
+            phongchoi.dichVu.log.error("KetThucVan: " + _choNgoi.Ten + " won with no result paid");
+            haBai.addCuocXuong({});
+            return;
         }
-        _choNgoi.Diem(KetQuaVan::cong(_choNgoi.Diem(), ketQua.diem));
-        haBai.addCuocXuong(ketQua.text);
+        haBai.addCuocXuong(daTra->text);
         hienBanner();
         if (khiXongVan) {
-            khiXongVan(ketQua);
+            khiXongVan(*daTra);
         }
         return;
     }

@@ -28,6 +28,10 @@ struct KetQuaVan {
     static constexpr int PHAT_4_11 = 11;
     static constexpr int PHAT_BO_U = 12; // the fixed penalty after turning down a win
 
+    // The Chi chi wait: a win on a Chi chi card with this many pairs or more is faulty.
+    static constexpr int SO_CHAN_CHO_CHI = 7;
+    static constexpr std::string_view LOI_CHO_CHI = "chờ Chi rộng";
+
     std::string text;
     // The winner's score change.
     int diem = 0;

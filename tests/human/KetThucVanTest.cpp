@@ -1,5 +1,6 @@
-// The round-end panel: a computer's win paid at once, the laid-out hand, the human's win with
-// the declaration panel, the stock, closing, banners and the side areas.
+// The round-end panel: a computer's win paid by the table and shown at once, the laid-out
+// hand, the human's win with the declaration panel, the stock, closing, banners and the side
+// areas.
 
 #include "KetThucVanThu.h"
 #include "platform/Anchor.h"
@@ -83,7 +84,7 @@ TEST_F(KetThucVanTest, AComputerWinIsPaidAtOnceWithItsResultLine) {
         }
         const DsBai W = choMayThang(may);
 
-        ban.kt->hienKetThucVan(may, W, ban.nguoi());
+        ban.thang(may, W);
 
         EXPECT_EQ(ban.kt->haBai.cuocXuong->text(), c.dong);
         EXPECT_EQ(may.Diem(), c.diemMay);
@@ -109,7 +110,7 @@ TEST_F(KetThucVanTest, AComputerWinAtTheLimitOfTheScoresSaturates) {
     may.thongKe.iSoLeo = 1;
     const DsBai W = choMayThang(may);
 
-    ban.kt->hienKetThucVan(may, W, ban.nguoi());
+    ban.thang(may, W);
 
     EXPECT_EQ(may.Diem(), INT_MAX);
     EXPECT_EQ(ban.nguoi().Diem(), INT_MIN);
@@ -120,7 +121,7 @@ TEST_F(KetThucVanTest, AComputerWinAtTheLimitOfTheScoresSaturates) {
 TEST_F(KetThucVanTest, AComputerWinShowsOnlyTheLaidOutHand) {
     ChoNgoi& may = this->may(1);
     const DsBai W = choMayThang(may);
-    kt->hienKetThucVan(may, W, nguoi());
+    thang(may, W);
     EXPECT_EQ(vung(), "---H");
     EXPECT_EQ(kt->listBai->position(), KetThucVan::VI_TRI_MAY);
     EXPECT_EQ(kt->choNgoi, &may);
@@ -158,7 +159,7 @@ TEST_F(KetThucVanTest, TheLaidOutHandShowsPairsNearPairsAndTheWinningCardsOnce) 
         const DsBai tayTruoc = may.lBaiTrenTay;
         const DsBai anTruoc = may.lBaiAn;
 
-        ban.kt->hienKetThucVan(may, W, ban.nguoi());
+        ban.thang(may, W);
 
         EXPECT_EQ(hang(*ban.kt->haBai.dsChan), c.chan);
         EXPECT_EQ(hang(*ban.kt->haBai.dsCa), c.ca);
@@ -177,13 +178,13 @@ TEST_F(KetThucVanTest, TheLaidOutHandShowsPairsNearPairsAndTheWinningCardsOnce) 
 TEST_F(KetThucVanTest, ANewLayOutReplacesTheLastOne) {
     ChoNgoi& may = this->may(1);
     const DsBai W = choMayThang(may);
-    kt->hienKetThucVan(may, W, nguoi());
+    thang(may, W);
     kt->An();
     ChoNgoi& khac = this->may(2);
     khac.lBaiTrenTay = the("N9 N9");
     const DsBai W2 = the("C C");
     khac.lBaiAn = W2;
-    kt->hienKetThucVan(khac, W2, nguoi());
+    thang(khac, W2);
     EXPECT_EQ(hang(*kt->haBai.dsChan), "N9 N9");
     EXPECT_EQ(hang(*kt->haBai.dsCa), "");
     EXPECT_EQ(hang(*kt->haBai.dsU), "C C");
@@ -206,7 +207,7 @@ protected:
             ban.dsBaiDanh->themBai(ban.taoBai(*card, *ban.dsBaiDanh), true);
         }
         ban.Diem(10);
-        kt->hienKetThucVan(ban, W, ban);
+        kt->hienKetThucVan(ban, W, nullptr);
     }
     DsBai W;
 };
@@ -312,11 +313,11 @@ TEST_F(KetThucVanTest, TheDebugViewOpensOnlyOverTheScoresOrWithTheSwitch) {
 TEST_F(KetThucVanTest, ABottomBannerOnlyWhenTheSettingIsOn) {
     ChoNgoi& may = this->may(1);
     const DsBai W = choMayThang(may);
-    kt->hienKetThucVan(may, W, nguoi());
+    thang(may, W);
     EXPECT_EQ(quangCao.counts(), platform::NullAdverts::Counts{});
 
     kt->hienBannerTrong = true;
-    kt->hienKetThucVan(may, W, nguoi());
+    thang(may, W);
     EXPECT_EQ(quangCao.counts().bannerRequests, 1);
     EXPECT_EQ(quangCao.counts().bannerShows, 1);
     EXPECT_EQ(quangCao.bannerPlace(), platform::Adverts::BannerPlace::Bottom);
@@ -407,7 +408,7 @@ TEST_F(KetThucVanTest, EveryViewOfThePanelFitsTheScreen) {
         ban.phongChoi.van.hienThem(ban.viTri(), card);
         ban.dsBaiDanh->themBai(ban.taoBai(*card, *ban.dsBaiDanh), true);
     }
-    kt->hienKetThucVan(ban, {}, ban);
+    kt->hienKetThucVan(ban, {}, nullptr);
     EXPECT_THAT(ngoai(*kt->goc), testing::IsEmpty()) << "the declaration";
 
     chon().onClickXUONG();
@@ -417,7 +418,7 @@ TEST_F(KetThucVanTest, EveryViewOfThePanelFitsTheScreen) {
     ChoNgoi& may = this->may(1);
     may.lBaiTrenTay = the("V2 V2 N3 S3 V4 V4 N9 N9 S8 S8 C C V7 N7 V3 V3");
     may.lBaiAn = the("N6 N6 S5 V5 S9 S9 S9 S9");
-    kt->hienKetThucVan(may, the("S9 S9 S9 S9"), nguoi());
+    thang(may, the("S9 S9 S9 S9"));
     EXPECT_THAT(ngoai(*kt->goc), testing::IsEmpty()) << "a computer's lay-out";
 
     kt->An();

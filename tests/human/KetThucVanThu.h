@@ -44,6 +44,10 @@ public:
         ban.reset();
     }
 
+    // The table ends the round on this seat's win, as its win sequence does: a computer winner
+    // is paid, and the panel opens.
+    void thang(ChoNgoi& cho, const DsBai& W) { ban->batDauChienThang(cho, W); }
+
     // Records for the cards written as text ("V5 V5 N7 C"), kept for the life of the fixture.
     DsBai the(std::string_view text) { return cacMau_.emplace_back(text).ds(); }
 

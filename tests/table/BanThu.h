@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,9 +36,10 @@ public:
     struct LanHien {
         ChoNgoi* choNgoi;
         DsBai listU;
-        int diemThang; // the winner's tally iDiem() when the panel opened
+        int diemThang;                  // the winner's tally iDiem() when the panel opened
+        std::optional<KetQuaVan> daTra; // what the table paid a computer winner
     };
-    void hienKetThucVan(ChoNgoi& choNgoi, const DsBai& listU, ChoNgoi& nguoiChoi) override;
+    void hienKetThucVan(ChoNgoi& choNgoi, const DsBai& listU, const KetQuaVan* daTra) override;
     void HienNoc(const DsBai& listBai) override { noc = listBai; }
 
     std::vector<LanHien> lanHien;
