@@ -155,7 +155,7 @@ BanThu::BanThu(TuyChonBan tuyChon) : DichVuThu(tuyChon.hatGiong, tuyChon.hatGion
             }
             return std::make_unique<GheMayThu>(p, cho, cach);
         },
-        &panel);
+        tuyChon.coPanel ? &panel : nullptr);
 }
 
 BanThu::~BanThu() {

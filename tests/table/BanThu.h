@@ -52,6 +52,7 @@ struct TuyChonBan {
     bool nangCao = false;
     GheMayThu::CachAn cachAn = GheMayThu::CachAn::AnChan;
     std::uint64_t hatGiong = 1;
+    bool coPanel = true; // false: the table has no round-end panel
 };
 
 // A table in virtual time with the test seats, the recording doubles and a driver that runs the
