@@ -208,7 +208,7 @@ void KetThucVan::hienKetThucVan(ChoNgoi& _choNgoi, const DsBai& _listU, const Ke
             haBai.addCuocXuong({});
             return;
         }
-        haBai.addCuocXuong(daTra->text);
+        haBai.addCuocXuong(daTra->text, daTra->diem, {});
         hienBanner();
         if (khiXongVan) {
             khiXongVan(*daTra);
@@ -226,20 +226,33 @@ void KetThucVan::hienKetThucVan(ChoNgoi& _choNgoi, const DsBai& _listU, const Ke
     }
 }
 
-void KetThucVan::hienKetQuaXuong(const std::string& strCuoc) {
+bool KetThucVan::haBaiThang(const std::string& strCuoc) {
     if (!choNgoi) {
         phongchoi.dichVu.log.error("KetThucVan: a result with no win on show: " + strCuoc);
-        return;
+        return false;
     }
     hienVung(false, false, true);
     haBai.addBoBai(choNgoi->lBaiTrenTay, choNgoi->lBaiAn, listU);
+    return true;
+}
+
+void KetThucVan::hienKetQuaXuong(const std::string& strCuoc) {
+    if (!haBaiThang(strCuoc)) {
+        return;
+    }
     haBai.addCuocXuong(strCuoc);
     hienBanner();
 }
 
 void KetThucVan::hienKetQuaXuong(const KetQuaVan& ketQua) {
-    hienKetQuaXuong(ketQua.text);
-    if (choNgoi && khiXongVan) {
+    if (!haBaiThang(ketQua.text)) {
+        return;
+    }
+    // The human's results name him only when they speak to him ("Bạn bị treo tranh, ...").
+    const bool coTen = choNgoi->isMay || ketQua.text.starts_with(choNgoi->Ten);
+    haBai.addCuocXuong(ketQua.text, ketQua.diem, coTen ? std::string_view{} : choNgoi->Ten);
+    hienBanner();
+    if (khiXongVan) {
         khiXongVan(ketQua);
     }
 }

@@ -76,7 +76,8 @@ public:
     // --- What the declaration calls -------------------------------------------------------
     // Lays out the shown winner's hand with the result line.
     void hienKetQuaXuong(const std::string& strCuoc);
-    // The same with the judged result, which khiXongVan then hears of.
+    // The same with the judged result: its text, the score change beside it and the winner's
+    // name; khiXongVan then hears of it.
     void hienKetQuaXuong(const KetQuaVan& ketQua);
 
     // Called once a won round is settled and shown: at once for a computer's win, after the
@@ -138,6 +139,8 @@ public:
 
 private:
     void hienVung(bool theBai, bool cuoc, bool ha);
+    // Shows the lay-out of the win on show; false (logged) when none is.
+    bool haBaiThang(const std::string& strCuoc);
     void hienBanner();
 };
 

@@ -271,6 +271,73 @@ TEST_F(KetThucVanNguoiTest, AResultWithNoWinOnShowChangesNothing) {
     EXPECT_TRUE(log.contains("no win on show"));
 }
 
+// The result text stays as judged; what it cost stands beside it, and the human's own win
+// names him as a computer's result names its winner.
+TEST_F(KetThucVanTest, TheResultLineShowsTheScoreChangeAndTheWinner) {
+    enum class Ai { May, Nguoi, NguoiTreoTranh, NguoiBao };
+    struct Ca {
+        const char* ten;
+        Ai ai;
+        bool luat411;
+        bool chi; // the human declares Chì (his hand's only combination), else nothing
+        std::string dong;
+    };
+    const Ca cases[] = {
+        {"computer", Ai::May, false, false, "+5 Tri Huyện ù: Có Lèo, 5 điểm"},
+        {"right", Ai::Nguoi, false, true, "+3 Bạn ù: Chì, 3 điểm"},
+        {"wrong", Ai::Nguoi, false, false, "−2 Bạn ù: Xuông. Xướng sai. (Chì)"},
+        {"rule411", Ai::Nguoi, true, true, "−11 Bạn ù không đủ 4 điểm, bạn bị phạt 11 điểm"},
+        {"treoTranh", Ai::NguoiTreoTranh, false, false, "±0 Bạn bị treo tranh, 0 điểm"},
+        {"reported", Ai::NguoiBao, false, false, "−3 Bạn ù: Lỗi: Ăn cạ sai, -3 điểm"},
+    };
+    for (const Ca& c : cases) {
+        SCOPED_TRACE(c.ten);
+        KetThucVanThu ban;
+        ban.store.setInt(chan::HangSo::KEY_U_4_11, c.luat411 ? 1 : 0);
+        if (c.ai == Ai::May) {
+            ChoNgoi& may = ban.may(2);
+            may.thongKe.iSoLeo = 1;
+            ban.thang(may, choMayThang(may));
+        } else {
+            ChoNgoi& nguoi = ban.nguoi();
+            nguoi.lBaiTrenTay = ban.the("V2 V2");
+            nguoi.thongKe.isChi = true;
+            nguoi.isTreoTranh = c.ai == Ai::NguoiTreoTranh;
+            nguoi.isBao = c.ai == Ai::NguoiBao;
+            nguoi.sLoi = "Ăn cạ sai";
+            ban.kt->hienKetThucVan(nguoi, {}, nullptr);
+            if (ban.chon().dangXuong()) {
+                if (c.chi) {
+                    ASSERT_TRUE(ban.chamNut(chan::ChonCuocXuong::tenNut(chan::CuocSac::CHI)));
+                }
+                ASSERT_TRUE(ban.chamNut(chan::ChonCuocXuong::NUT_XUONG));
+            }
+        }
+        EXPECT_EQ(ban.dong(), c.dong);
+    }
+    // A line given as text alone shows nothing beside it.
+    KetThucVanThu ban;
+    ban.thang(ban.may(1), {});
+    ban.kt->hienKetQuaXuong("Chì, 3 điểm");
+    EXPECT_EQ(ban.dong(), "Chì, 3 điểm");
+}
+
+TEST(HaBaiThayDoi, GainsLossesAndNoChange) {
+    const struct {
+        int thayDoi;
+        std::string chu;
+    } cases[] = {{14, "+14"},
+                 {1, "+1"},
+                 {0, "±0"},
+                 {-2, "−2"},
+                 {-11, "−11"},
+                 {INT_MAX, "+2147483647"},
+                 {INT_MIN, "−2147483648"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(chan::HaBai::chuThayDoi(c.thayDoi), c.chu) << c.thayDoi;
+    }
+}
+
 TEST_F(KetThucVanTest, TheStockIsShownInOrderInTheCardArea) {
     kt->dsBaiTay->themBai(kt->taoBai(*the("V3").front(), *kt->dsBaiTay), true);
     kt->HienNoc(the("C V9 S2"));

@@ -55,6 +55,19 @@ public:
     ChoNgoi& may(int viTri) { return ban->choNgoi(viTri); }
     ChonCuocXuong& chon() { return kt->chonCuoc; }
 
+    // The result line as the player reads it, left to right: the score change, the winner's
+    // name when it stands apart, the text.
+    std::string dong() const {
+        std::string s;
+        for (const platform::Label* chu :
+             {kt->haBai.thayDoi.get(), kt->haBai.nguoiThang.get(), kt->haBai.cuocXuong.get()}) {
+            if (chu && chu->isShown() && !chu->text().empty()) {
+                s += (s.empty() ? "" : " ") + chu->text();
+            }
+        }
+        return s;
+    }
+
     // The cards a row shows, in child order, as text.
     static std::string hang(const DanhSachBai& row) { return viet(row.ListBaiDangHien()); }
 
