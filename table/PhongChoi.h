@@ -242,7 +242,8 @@ public:
     platform::Sequence KetThucChoi();
 
     // --- Scoring a won round ----------------------------------------------------------------
-    // The table pays; the round-end panel, when there is one, only shows what was paid.
+    // The table pays, under the rules the round started with (its pots and 4-11 rule); the
+    // round-end panel, when there is one, only shows what was paid.
     // A computer seat's win, paid as the round ends: the winner gains its points, a reported
     // human pays them.
     KetQuaVan traDiemMayU(ChoNgoi& may);

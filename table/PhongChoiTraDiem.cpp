@@ -1,16 +1,15 @@
 // Scoring a won round: the results are judged in van/ and paid here, whether or not a round-end
-// panel shows them.
+// panel shows them, under the rules the round was played under (an option changed during the
+// round counts from the next one).
 
 #include "rules/KiemTra.h"
 #include "table/PhongChoi.h"
-#include "widgets/HangSo.h"
 
 namespace chan {
 
 KetQuaVan PhongChoi::traDiemMayU(ChoNgoi& may) {
     ChoNgoi& nguoi = nguoiChoi();
-    const KetQuaVan ketQua = KetQuaVan::mayU(
-        may.Ten, may.thongKe, tuyChon(HangSo::KEY_GA, HangSo::MAC_DINH_GA), nguoi.isBao);
+    const KetQuaVan ketQua = KetQuaVan::mayU(may.Ten, may.thongKe, van.luat.ga, nguoi.isBao);
     if (ketQua.diemNguoiChoi != 0) {
         nguoi.Diem(KetQuaVan::cong(nguoi.Diem(), ketQua.diemNguoiChoi));
     }
@@ -48,9 +47,7 @@ KetQuaVan PhongChoi::traDiemXuong(const TongKeNguoiChoi& tuXuong) {
     ChoNgoi& nguoi = nguoiChoi();
     TongKeNguoiChoi& that = nguoi.thongKe;
     dichVu.log.info(that.sCuoc());
-    const KetQuaVan ketQua =
-        KetQuaVan::xuong(that, tuXuong, tuyChon(HangSo::KEY_GA, HangSo::MAC_DINH_GA),
-                         tuyChon(HangSo::KEY_U_4_11, HangSo::MAC_DINH_U_4_11));
+    const KetQuaVan ketQua = KetQuaVan::xuong(that, tuXuong, van.luat.ga, van.luat.u411);
     that.isThong = KetQuaVan::giuThong(ketQua.ketQua);
     nguoi.Diem(KetQuaVan::cong(nguoi.Diem(), ketQua.diem));
     return ketQua;

@@ -240,7 +240,7 @@ TEST_F(ChonCuocXuongTest, TheDeclarationIsJudgedPaidStoredAndHeard) {
     }
 }
 
-TEST_F(ChonCuocXuongTest, PotsAndThe411RuleFollowTheStoredOptions) {
+TEST_F(ChonCuocXuongTest, PotsAndThe411RuleFollowTheOptionsTheRoundStartedWith) {
     struct Ca {
         const char* ten;
         int ga;       // -1: unset, on by default
@@ -265,6 +265,7 @@ TEST_F(ChonCuocXuongTest, PotsAndThe411RuleFollowTheStoredOptions) {
         if (c.luat411 >= 0) {
             ban.store.setInt(chan::HangSo::KEY_U_4_11, c.luat411);
         }
+        ban.docLuat();
         chan::ChoNgoi& nguoi = ban.nguoi();
         nguoi.Diem(10);
         nguoi.lBaiTrenTay = ban.the("V2 V2");

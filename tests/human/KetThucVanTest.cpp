@@ -69,6 +69,7 @@ TEST_F(KetThucVanTest, AComputerWinIsPaidAtOnceWithItsResultLine) {
         KetThucVanThu ban;
         if (c.ga >= 0) {
             ban.store.setInt(chan::HangSo::KEY_GA, c.ga);
+            ban.docLuat();
         }
         ChoNgoi& may = ban.may(2);
         may.Diem(10);
@@ -294,6 +295,7 @@ TEST_F(KetThucVanTest, TheResultLineShowsTheScoreChangeAndTheWinner) {
         SCOPED_TRACE(c.ten);
         KetThucVanThu ban;
         ban.store.setInt(chan::HangSo::KEY_U_4_11, c.luat411 ? 1 : 0);
+        ban.docLuat();
         if (c.ai == Ai::May) {
             ChoNgoi& may = ban.may(2);
             may.thongKe.iSoLeo = 1;

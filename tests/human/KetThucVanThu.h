@@ -13,6 +13,7 @@
 #include "tests/support/BaiMau.h"
 #include "tests/support/DichVuThu.h"
 #include "views/DanhSachBai.h"
+#include "widgets/HangSo.h"
 
 #include <deque>
 #include <memory>
@@ -38,10 +39,22 @@ public:
         for (int i = 0; i < 4; ++i) {
             ban->choNgoi(i).thongKe.vanMoi();
         }
+        docLuat();
     }
     ~KetThucVanThu() {
         kt.reset(); // before the table it points at
         ban.reset();
+    }
+
+    // The round's rules read from the options now, as the table reads them when a round starts
+    // (the fixture deals none): tests that change an option call it again.
+    void docLuat() {
+        const auto bat = [this](std::string_view key, int macDinh) {
+            return store.getInt(key, macDinh) == 1;
+        };
+        ban->van.luat = {.u411 = bat(HangSo::KEY_U_4_11, HangSo::MAC_DINH_U_4_11),
+                         .nangCao = bat(HangSo::KEY_NANG_CAO, HangSo::MAC_DINH_NANG_CAO),
+                         .ga = bat(HangSo::KEY_GA, HangSo::MAC_DINH_GA)};
     }
 
     // The table ends the round on this seat's win, as its win sequence does: a computer winner

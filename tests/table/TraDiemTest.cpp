@@ -184,5 +184,41 @@ TEST(TraDiem, TheHumansWinIsSettledByHisMarksOrJudgedAndPaidFromHisDeclaration) 
     }
 }
 
+// The 4-11 rule counts as it stood when the round started: changed during the round, before the
+// win is judged, it counts from the next round.
+TEST(TraDiem, AnOptionChangedDuringTheRoundCountsFromTheNextOne) {
+    struct Ca {
+        const char* ten;
+        bool u411Truoc; // at the round's start
+        bool u411Sau;   // set before the declaration
+        std::string dong;
+        int diem;
+    };
+    const Ca cases[] = {
+        {"ruleTurnedOnLate", false, true,
+         "Địa ù, 3 điểm. Xướng thiếu cước. (Bạch thủ, Có Tôm, Địa ù)", 3},
+        {"ruleTurnedOffLate", true, false, "Bạn ù không đủ 4 điểm, bạn bị phạt 11 điểm", -11},
+    };
+    for (const Ca& c : cases) {
+        SCOPED_TRACE(c.ten);
+        BanThu t(TuyChonBan{.u411 = c.u411Truoc, .cachAn = KHONG_AN, .coPanel = false});
+        t.moBan(keBai(1, {THANG_9S, "", "", ""}, "9s"));
+        PhongChoi& p = t.p();
+        t.chay(PhongChoi::DOI_DANH + PhongChoi::DOI_LUOT_MOI);
+        ASSERT_TRUE(t.hien(p.btU));
+        t.bam(p.btU);
+        t.chay(PhongChoi::DOI_U_BAI);
+        ASSERT_TRUE(p.daXongVan());
+        t.datTuyChon(HangSo::KEY_U_4_11, c.u411Sau);
+        ASSERT_FALSE(p.phatTruocXuong().has_value());
+        TongKeNguoiChoi tuXuong;
+        tuXuong.vanMoi();
+        tuXuong.isDiaU = true;
+        const KetQuaVan ketQua = p.traDiemXuong(tuXuong);
+        EXPECT_EQ(ketQua.text, c.dong);
+        EXPECT_EQ(ketQua.diem, c.diem);
+    }
+}
+
 } // namespace
 } // namespace chan::thu
