@@ -4,7 +4,7 @@
 #include "app/SimTable.h"
 #include "app/SimTaps.h"
 #include "human/DemCuoc.h"
-#include "human/KetQuaVan.h"
+#include "van/KetQuaVan.h"
 #include "human/NguoiChoi.h"
 #include "platform/Button.h"
 #include "platform/Label.h"

@@ -137,8 +137,9 @@ KichBanChia keBai(int cai, const std::array<std::string_view, 4>& tay, std::stri
     return kb;
 }
 
-void PanelThu::hienKetThucVan(ChoNgoi& choNgoi, const DsBai& listU, ChoNgoi& /*nguoiChoi*/) {
-    lanHien.push_back({&choNgoi, listU, choNgoi.thongKe.iDiem()});
+void PanelThu::hienKetThucVan(ChoNgoi& choNgoi, const DsBai& listU, const KetQuaVan* daTra) {
+    lanHien.push_back({&choNgoi, listU, choNgoi.thongKe.iDiem(),
+                       daTra ? std::optional<KetQuaVan>(*daTra) : std::nullopt});
 }
 
 BanThu::BanThu(TuyChonBan tuyChon) : DichVuThu(tuyChon.hatGiong, tuyChon.hatGiong * 7919 + 13) {
@@ -154,7 +155,7 @@ BanThu::BanThu(TuyChonBan tuyChon) : DichVuThu(tuyChon.hatGiong, tuyChon.hatGion
             }
             return std::make_unique<GheMayThu>(p, cho, cach);
         },
-        &panel);
+        tuyChon.coPanel ? &panel : nullptr);
 }
 
 BanThu::~BanThu() {

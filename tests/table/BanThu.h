@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,9 +36,10 @@ public:
     struct LanHien {
         ChoNgoi* choNgoi;
         DsBai listU;
-        int diemThang; // the winner's tally iDiem() when the panel opened
+        int diemThang;                  // the winner's tally iDiem() when the panel opened
+        std::optional<KetQuaVan> daTra; // what the table paid a computer winner
     };
-    void hienKetThucVan(ChoNgoi& choNgoi, const DsBai& listU, ChoNgoi& nguoiChoi) override;
+    void hienKetThucVan(ChoNgoi& choNgoi, const DsBai& listU, const KetQuaVan* daTra) override;
     void HienNoc(const DsBai& listBai) override { noc = listBai; }
 
     std::vector<LanHien> lanHien;
@@ -50,6 +52,7 @@ struct TuyChonBan {
     bool nangCao = false;
     GheMayThu::CachAn cachAn = GheMayThu::CachAn::AnChan;
     std::uint64_t hatGiong = 1;
+    bool coPanel = true; // false: the table has no round-end panel
 };
 
 // A table in virtual time with the test seats, the recording doubles and a driver that runs the
