@@ -4,12 +4,13 @@
 #include "app/SimTable.h"
 #include "app/SimTaps.h"
 #include "human/DemCuoc.h"
-#include "human/KetQuaVan.h"
+#include "van/KetQuaVan.h"
 #include "human/NguoiChoi.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/headless/HeadlessHost.h"
 #include "rules/CuocSac.h"
+#include "table/BatBienBan.h"
 #include "table/PhongChoi.h"
 #include "van/TenBai.h"
 #include "widgets/HangSo.h"
@@ -94,6 +95,19 @@ SimSummary SimRunner::run() {
         monkeyAt_ = monkey_->nextGap();
     }
     table_ = std::make_unique<SimTable>(*host_); // deals the first round
+    {
+        // The model's own check after every move (in a build that checks) reports here, with
+        // the seed and the round, instead of stopping the program.
+        PhongChoi& table = table_->table();
+        table.van.datKiemTra(&table.bobai(),
+                             {table.choNgoi(0).Ten, table.choNgoi(1).Ten, table.choNgoi(2).Ten,
+                              table.choNgoi(3).Ten},
+                             [this](const std::vector<std::string>& broken) {
+                                 for (const std::string& what : broken) {
+                                     violation(currentRound_, what);
+                                 }
+                             });
+    }
 
     for (int round = 1; round <= config_.rounds; ++round) {
         playRound(round);
@@ -406,11 +420,11 @@ void SimRunner::act() {
                       "the card " + tenBai(*card) + " of the hand is not in the fan");
             return;
         }
-        if (human->baiDuocChon() != view) {
+        if (human->baiDuocChonView() != view) {
             view->sNen()->click(); // a tap on the card: it rises, selected
             table_->scene().collectGarbage();
         }
-        if (human->baiDuocChon() != view) {
+        if (human->baiDuocChonView() != view) {
             violation(currentRound_, "a tap on " + tenBai(*card) + " does not select it");
             return;
         }
@@ -426,7 +440,8 @@ void SimRunner::checkTable() {
         return;
     }
     checkedRevision_ = revision;
-    for (const std::string& broken : table_->table().kiemTraBatBien()) {
+    // The views against the model; the model checks itself after every move.
+    for (const std::string& broken : BatBienBan::kiemTraView(table_->table())) {
         violation(currentRound_, broken);
     }
 }

@@ -1,14 +1,12 @@
 #include "human/ChonCuocXuong.h"
 
-#include "human/KetQuaVan.h"
 #include "human/KetThucVan.h"
 #include "human/NutCuoc.h"
 #include "platform/Grid.h"
 #include "platform/Log.h"
-#include "rules/KiemTra.h"
 #include "table/ChoNgoi.h"
 #include "table/PhongChoi.h"
-#include "widgets/HangSo.h"
+#include "van/KetQuaVan.h"
 
 #include <cstdint>
 
@@ -191,24 +189,9 @@ void ChonCuocXuong::reStart(ChoNgoi* may) {
     }
 
     dangXuong_ = true;
-    const TongKeNguoiChoi& that = thongKe ? *thongKe : may->thongKe;
-    if (may->isTreoTranh) {
-        ketThuc(KetQuaVan::treoTranh());
+    if (const std::optional<KetQuaVan> ketQua = phong.phatTruocXuong()) {
+        ketThuc(*ketQua);
     }
-    const bool choChi = KiemTra::soChan(may->lBaiTrenTay, may->lBaiAn) >= SO_CHAN_CHO_CHI &&
-                        that.cardAnCuoi && that.cardAnCuoi->so == Giatri::CHI_CHI;
-    if (choChi) {
-        may->isUBao = true;
-        if (!may->isUBaoPhat8D2N) {
-            may->sLoi = std::string(LOI_CHO_CHI);
-        }
-    }
-    if (!may->isUBao && !may->isBao) {
-        return;
-    }
-    const int a = may->isUBaoPhat8D2N ? KetQuaVan::PHAT_BO_U : that.iDiem();
-    may->Diem(KetQuaVan::cong(may->Diem(), -a));
-    ketThuc(KetQuaVan::loi(may->sLoi, a));
 }
 
 void ChonCuocXuong::ketThuc(const KetQuaVan& ketQua) {
@@ -259,14 +242,7 @@ void ChonCuocXuong::onClickXUONG() {
         return;
     }
     dangXuong_ = false;
-    platform::Store& store = phong.dichVu.store;
-    const bool coGa = store.getInt(HangSo::KEY_GA, HangSo::MAC_DINH_GA) == 1;
-    const bool luat411 = store.getInt(HangSo::KEY_U_4_11, HangSo::MAC_DINH_U_4_11) == 1;
-    log.info(thongKe->sCuoc());
-
-    const KetQuaVan ketQua = KetQuaVan::xuong(*thongKe, tongketTuXuong, coGa, luat411);
-    thongKe->isThong = KetQuaVan::giuThong(ketQua.ketQua);
-    nguoichoi.Diem(KetQuaVan::cong(nguoichoi.Diem(), ketQua.diem));
+    const KetQuaVan ketQua = phong.traDiemXuong(tongketTuXuong);
     baoBangXepHang(ketQua.diem);
     phong.phatAm(ketQua.diem >= 1 ? AUDIO_DUNG : AUDIO_SAI);
     ktVan.hienKetQuaXuong(ketQua);

@@ -24,9 +24,9 @@ struct KetQuaVan;
 
 // The human winner's declaration: one toggle per combination, four counters for those a hand
 // can hold several times, "Xuông" for a plain win, the text of the declaration so far and the
-// declare button. The declaration is a tally of its own; declaring judges it against the
-// winner's real tally, pays or penalises the human, reports to the leaderboards and hands the
-// result line to the round-end panel.
+// declare button. The declaration is a tally of its own; declaring hands it to the table, which
+// judges it against the winner's real tally and pays; the panel then reports to the
+// leaderboards, plays the result's sound and hands the result line to the round-end panel.
 //
 // It binds to the nodes "cacCuoc" (the combination buttons) and "chonCuoc" (the text and the
 // declare button) under the panel's root; tao() builds them.
@@ -46,10 +46,6 @@ public:
     static constexpr std::string_view CHON_CUOC = "chonCuoc";
     static constexpr std::string_view NUT_XUONG = "btXuong";
     static constexpr std::string_view CHU_XUONG = "Xướng"; // the declare button
-    static constexpr std::string_view LOI_CHO_CHI = "chờ Chi rộng";
-
-    // The Chi chi wait: a win on a Chi chi card with this many pairs or more is faulty.
-    static constexpr int SO_CHAN_CHO_CHI = 7;
 
     // The name of the toggle or counter button of a combination id (0 "Xuông" to 21).
     static std::string tenNut(int id);
@@ -80,8 +76,8 @@ public:
     platform::Ref<platform::Node> goxuong;
     platform::Ref<platform::Button> btXuong;
 
-    // Clears the declaration. With the winner: applies its marks of the round, which may end
-    // the declaration at once (treo tranh, a faulty win).
+    // Clears the declaration. With the winner (the human seat): the table applies his marks of
+    // the round, which may settle the win at once (treo tranh, a faulty win).
     void reStart(ChoNgoi* may);
     // lableDemo := the declaration so far, in words.
     void hienCuocXuong();
@@ -95,7 +91,7 @@ public:
     void bon() { hienCuocXuong(); }
     void leo() { hienCuocXuong(); }
     void tom() { hienCuocXuong(); }
-    // The declare button: judges, pays, reports and shows the result.
+    // The declare button: the table judges and pays; reports and shows the result.
     void onClickXUONG();
 
     // Whether a win is waiting for its declaration (from reStart with the winner to the

@@ -12,7 +12,27 @@ namespace {
 
 constexpr float O_RONG = 44.0f; // a 0.7 card is 42 wide: pairs sit edge to edge
 constexpr float O_CAO = Bai::KICH_THUOC.y * HaBai::SCALE;
-constexpr float RONG_CHU = 1180.0f;
+// The result line, from the left: the score change (right-aligned on X_THAY_DOI), the human's
+// name, the text (left-aligned, wrapped at the plate's right edge).
+constexpr float Y_DONG = -250.0f;
+constexpr float X_THAY_DOI = -395.0f;
+constexpr float X_CHU = -380.0f;
+constexpr float PHAI_CHU = 595.0f;
+constexpr float RONG_TEN = 90.0f; // "Bạn ù:" and a space, at CO_CHU
+constexpr std::string_view U_CUOI = " ù:";
+constexpr std::string_view DAU_TRU = "−"; // U+2212: the minus sign, not the hyphen
+constexpr std::string_view DAU_CONG_TRU = "±";
+
+platform::Label& taoChu(platform::Node& cha, std::string ten, platform::Label::Alignment canh,
+                        float x, int co, int depth) {
+    auto& chu = cha.addChild<platform::Label>(std::move(ten));
+    chu.setAlignment(canh);
+    chu.setPosition(x, Y_DONG);
+    chu.setFontSize(co);
+    chu.setColour(NutCuoc::MAU_CHU);
+    chu.setDepth(depth);
+    return chu;
+}
 
 DanhSachBai& taoHang(platform::Node& cha, std::string ten, platform::Vec2 viTri, int depth) {
     auto& hang = cha.addChild<DanhSachBai>(std::move(ten));
@@ -47,19 +67,20 @@ platform::Node& HaBai::tao(platform::Node& parent, int depth) {
     taoHang(goc, "dsChan", {0.0f, 150.0f}, depth);
     taoHang(goc, "dsCa", {0.0f, -20.0f}, depth);
     taoHang(goc, "dsU", {0.0f, -190.0f}, depth);
-    auto& chu = goc.addChild<platform::Label>("cuocXuong");
-    chu.setPosition(0.0f, -250.0f);
-    chu.setSize(RONG_CHU, 0.0f);
-    chu.setFontSize(CO_CHU);
-    chu.setColour(NutCuoc::MAU_CHU);
-    chu.setDepth(depth + 200);
+    using Canh = platform::Label::Alignment;
+    taoChu(goc, "cuocXuong", Canh::Left, X_CHU, CO_CHU, depth + 200)
+        .setSize(PHAI_CHU - X_CHU, 0.0f);
+    taoChu(goc, "thayDoi", Canh::Right, X_THAY_DOI, CO_CHU_THAY_DOI, depth + 200).hide();
+    taoChu(goc, "nguoiThang", Canh::Left, X_CHU, CO_CHU, depth + 200).hide();
     return goc;
 }
 
 HaBai::HaBai(platform::Node& goc, Bai::Mau mau)
     : goc(goc), dsChan(NutCuoc::con<DanhSachBai>(goc, "dsChan")),
       dsCa(NutCuoc::con<DanhSachBai>(goc, "dsCa")), dsU(NutCuoc::con<DanhSachBai>(goc, "dsU")),
-      cuocXuong(NutCuoc::con<platform::Label>(goc, "cuocXuong")), mau_(std::move(mau)) {}
+      cuocXuong(NutCuoc::con<platform::Label>(goc, "cuocXuong")),
+      thayDoi(NutCuoc::con<platform::Label>(goc, "thayDoi")),
+      nguoiThang(NutCuoc::con<platform::Label>(goc, "nguoiThang")), mau_(std::move(mau)) {}
 
 void HaBai::addBoBai(const DsBai& _listTrenTay, const DsBai& _listAn, const DsBai& _listU) {
     // Copies: the lay-out must not move cards out of the winner's own lists, which the table
@@ -103,9 +124,44 @@ Bai& HaBai::taoBai(Card& card, platform::Node& choChua) {
     return bai;
 }
 
+std::string HaBai::chuThayDoi(int thayDoi) {
+    if (thayDoi == 0) {
+        return std::string(DAU_CONG_TRU) + "0";
+    }
+    // Through a wider type: the lowest int has no positive counterpart.
+    const long long n = thayDoi;
+    return (n > 0 ? std::string("+") : std::string(DAU_TRU)) + std::to_string(n > 0 ? n : -n);
+}
+
 void HaBai::addCuocXuong(const std::string& strCuoc) {
     if (cuocXuong) {
         cuocXuong->setText(strCuoc);
+        cuocXuong->setPosition(X_CHU, Y_DONG);
+        cuocXuong->setSize(PHAI_CHU - X_CHU, 0.0f);
+    }
+    if (thayDoi) {
+        thayDoi->hide();
+    }
+    if (nguoiThang) {
+        nguoiThang->hide();
+    }
+}
+
+void HaBai::addCuocXuong(const std::string& strCuoc, int _thayDoi, std::string_view tenNguoiThang) {
+    addCuocXuong(strCuoc);
+    if (thayDoi) {
+        thayDoi->setText(chuThayDoi(_thayDoi));
+        thayDoi->setColour(_thayDoi < 0 ? MAU_MAT : _thayDoi > 0 ? MAU_DUOC : NutCuoc::MAU_CHU);
+        thayDoi->show();
+    }
+    if (tenNguoiThang.empty() || !nguoiThang) {
+        return;
+    }
+    nguoiThang->setText(std::string(tenNguoiThang) + std::string(U_CUOI));
+    nguoiThang->show();
+    if (cuocXuong) {
+        cuocXuong->setPosition(X_CHU + RONG_TEN, Y_DONG);
+        cuocXuong->setSize(PHAI_CHU - X_CHU - RONG_TEN, 0.0f);
     }
 }
 

@@ -1,12 +1,12 @@
 #include "human/KetThucVan.h"
 
-#include "human/KetQuaVan.h"
 #include "human/NutCuoc.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "table/ChoNgoi.h"
 #include "table/PhongChoi.h"
+#include "van/KetQuaVan.h"
 #include "views/MauBai.h"
 #include "widgets/HangSo.h"
 
@@ -191,7 +191,7 @@ void KetThucVan::hienBanner() {
     }
 }
 
-void KetThucVan::hienKetThucVan(ChoNgoi& _choNgoi, const DsBai& _listU, ChoNgoi& nguoichoi) {
+void KetThucVan::hienKetThucVan(ChoNgoi& _choNgoi, const DsBai& _listU, const KetQuaVan* daTra) {
     choNgoi = &_choNgoi;
     listU = _listU;
     if (_choNgoi.isMay) {
@@ -203,17 +203,15 @@ void KetThucVan::hienKetThucVan(ChoNgoi& _choNgoi, const DsBai& _listU, ChoNgoi&
             listBai->setPosition(VI_TRI_MAY);
         }
         haBai.addBoBai(_choNgoi.lBaiTrenTay, _choNgoi.lBaiAn, listU);
-        const bool coGa = phongchoi.dichVu.store.getInt(HangSo::KEY_GA, HangSo::MAC_DINH_GA) == 1;
-        const KetQuaVan ketQua =
-            KetQuaVan::mayU(_choNgoi.Ten, _choNgoi.thongKe, coGa, nguoichoi.isBao);
-        if (ketQua.diemNguoiChoi != 0) {
-            nguoichoi.Diem(KetQuaVan::cong(nguoichoi.Diem(), ketQua.diemNguoiChoi));
+        if (!daTra) {
+            phongchoi.dichVu.log.error("KetThucVan: " + _choNgoi.Ten + " won with no result paid");
+            haBai.addCuocXuong({});
+            return;
         }
-        _choNgoi.Diem(KetQuaVan::cong(_choNgoi.Diem(), ketQua.diem));
-        haBai.addCuocXuong(ketQua.text);
+        haBai.addCuocXuong(daTra->text, daTra->diem, {});
         hienBanner();
         if (khiXongVan) {
-            khiXongVan(ketQua);
+            khiXongVan(*daTra);
         }
         return;
     }
@@ -228,20 +226,33 @@ void KetThucVan::hienKetThucVan(ChoNgoi& _choNgoi, const DsBai& _listU, ChoNgoi&
     }
 }
 
-void KetThucVan::hienKetQuaXuong(const std::string& strCuoc) {
+bool KetThucVan::haBaiThang(const std::string& strCuoc) {
     if (!choNgoi) {
         phongchoi.dichVu.log.error("KetThucVan: a result with no win on show: " + strCuoc);
-        return;
+        return false;
     }
     hienVung(false, false, true);
     haBai.addBoBai(choNgoi->lBaiTrenTay, choNgoi->lBaiAn, listU);
+    return true;
+}
+
+void KetThucVan::hienKetQuaXuong(const std::string& strCuoc) {
+    if (!haBaiThang(strCuoc)) {
+        return;
+    }
     haBai.addCuocXuong(strCuoc);
     hienBanner();
 }
 
 void KetThucVan::hienKetQuaXuong(const KetQuaVan& ketQua) {
-    hienKetQuaXuong(ketQua.text);
-    if (choNgoi && khiXongVan) {
+    if (!haBaiThang(ketQua.text)) {
+        return;
+    }
+    // The human's results name him only when they speak to him ("Bạn bị treo tranh, ...").
+    const bool coTen = choNgoi->isMay || ketQua.text.starts_with(choNgoi->Ten);
+    haBai.addCuocXuong(ketQua.text, ketQua.diem, coTen ? std::string_view{} : choNgoi->Ten);
+    hienBanner();
+    if (khiXongVan) {
         khiXongVan(ketQua);
     }
 }

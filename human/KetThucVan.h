@@ -3,7 +3,6 @@
 #include "cards/Card.h"
 #include "human/ChonCuocXuong.h"
 #include "human/HaBai.h"
-#include "human/KetQuaVan.h"
 #include "platform/Adverts.h"
 #include "platform/Anchor.h"
 #include "platform/Button.h"
@@ -12,6 +11,7 @@
 #include "platform/Ref.h"
 #include "platform/Vec2.h"
 #include "table/KetThucVanPanel.h"
+#include "van/KetQuaVan.h"
 #include "views/Bai.h"
 #include "views/DanhSachBai.h"
 #include "views/DanhSachChanCa.h"
@@ -31,9 +31,10 @@ namespace chan {
 class ChoNgoi;
 class PhongChoi;
 
-// The round-end panel. A computer winner's hand is laid out and the winner paid at once; the
-// human winner sees his cards with the declaration panel and is paid by his declaration, after
-// which his hand is laid out with the result line. The same panel shows the stock after a round.
+// The round-end panel. A computer winner's hand is laid out at once with the result the table
+// paid; the human winner sees his cards with the declaration panel, which hands his declaration
+// to the table to be judged and paid, after which his hand is laid out with the result line.
+// The same panel shows the stock after a round.
 //
 // Four areas, shown and hidden as a set: the card area (hand fan, taken rows, discards, stock),
 // the combination buttons, the declaration panel and the laid-out hand. A tap anywhere closes
@@ -69,17 +70,18 @@ public:
     void batDau(int rong, int cao);
 
     // --- What the table calls -------------------------------------------------------------
-    void hienKetThucVan(ChoNgoi& _choNgoi, const DsBai& _listU, ChoNgoi& nguoichoi) override;
+    void hienKetThucVan(ChoNgoi& _choNgoi, const DsBai& _listU, const KetQuaVan* daTra) override;
     void HienNoc(const DsBai& _listBaiTrenTay) override;
 
     // --- What the declaration calls -------------------------------------------------------
     // Lays out the shown winner's hand with the result line.
     void hienKetQuaXuong(const std::string& strCuoc);
-    // The same with the judged result, which khiXongVan then hears of.
+    // The same with the judged result: its text, the score change beside it and the winner's
+    // name; khiXongVan then hears of it.
     void hienKetQuaXuong(const KetQuaVan& ketQua);
 
-    // Called once a won round is settled (the winner paid): at once for a computer's win,
-    // after the declaration for the human's.
+    // Called once a won round is settled and shown: at once for a computer's win, after the
+    // declaration (or the marks that settle it) for the human's.
     std::function<void(const KetQuaVan& ketQua)> khiXongVan;
 
     // Shows the panel and fills the card area: hand, taken cards and discards (each when
@@ -137,6 +139,8 @@ public:
 
 private:
     void hienVung(bool theBai, bool cuoc, bool ha);
+    // Shows the lay-out of the win on show; false (logged) when none is.
+    bool haBaiThang(const std::string& strCuoc);
     void hienBanner();
 };
 

@@ -3,9 +3,11 @@
 #include "cards/HamVeMang.h"
 #include "platform/Log.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace chan {
 
@@ -201,28 +203,48 @@ int KiemTra::soCa(const DsBai& listBaiTrenTay, const DsBai& listBaiAn) {
     return soCa(listBaiTrenTay) + soCa(listBaiAn);
 }
 
-DsBai KiemTra::sapXepTinhU(DsBai& listBai) {
+const DsBai& KiemTra::sapXepTinhU(DsBai& listBai) {
     const std::size_t n = listBai.size();
-    DsBai ketQua;
-    ketQua.reserve(n);
+    // Every take, discard, draw and win trial arranges a hand or its copy: the keys and the
+    // result live on the stack for any hand a round can hold.
+    constexpr std::size_t NHO = 32;
+    std::array<int, NHO> khoaNho{};
+    std::array<Card*, NHO> ketQuaNho{};
+    std::vector<int> khoaLon;
+    DsBai ketQuaLon;
+    if (n > NHO) {
+        khoaLon.resize(n);
+        ketQuaLon.resize(n);
+    }
+    int* const k = n > NHO ? khoaLon.data() : khoaNho.data();
+    Card** const ketQua = n > NHO ? ketQuaLon.data() : ketQuaNho.data();
+    std::size_t soKetQua = 0;
 
-    for (Card* card : listBai) {
-        card->khoiTaoLai();
+    for (std::size_t i = 0; i < n; ++i) {
+        listBai[i]->khoiTaoLai();
+        k[i] = khoa(*listBai[i]);
     }
 
-    // Exchange sort by descending key; equal keys are never swapped.
+    // Exchange sort by descending key; equal keys are never swapped. (Its order of equal cards
+    // is the arrangement's own: a faster sort would give their records another order.)
+    Card** const ds = listBai.data();
     for (std::size_t i = 0; i + 1 < n; ++i) {
+        int ki = k[i];
+        Card* ci = ds[i];
         for (std::size_t j = i + 1; j < n; ++j) {
-            if (khoa(*listBai[i]) < khoa(*listBai[j])) {
-                std::swap(listBai[i], listBai[j]);
+            if (ki < k[j]) {
+                std::swap(ki, k[j]);
+                std::swap(ci, ds[j]);
             }
         }
+        k[i] = ki;
+        ds[i] = ci;
     }
 
-    const auto dua = [&ketQua](Card* card, bool chan) {
+    const auto dua = [ketQua, &soKetQua](Card* card, bool chan) {
         (chan ? card->trongChan : card->trongCa) = true;
         card->chuyen = true;
-        ketQua.push_back(card);
+        ketQua[soKetQua++] = card;
     };
 
     // Pairs: a run of identical cards gives all its later copies, plus the first when that makes
@@ -236,8 +258,8 @@ DsBai KiemTra::sapXepTinhU(DsBai& listBai) {
             ++het;
         }
         const std::size_t doDai = het - i;
-        for (std::size_t k = i + 1; k < het; ++k) {
-            dua(listBai[k], true);
+        for (std::size_t m = i + 1; m < het; ++m) {
+            dua(listBai[m], true);
         }
         if (doDai % 2 == 0) {
             dua(listBai[i], true);
@@ -264,15 +286,15 @@ DsBai KiemTra::sapXepTinhU(DsBai& listBai) {
 
     for (Card* card : listBai) {
         if (!card->chuyen) {
-            ketQua.push_back(card);
+            ketQua[soKetQua++] = card;
         }
     }
 
-    for (std::size_t k = 0; k < n; ++k) {
-        listBai[k] = ketQua[k];
-        listBai[k]->chuyen = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        listBai[i] = ketQua[i];
+        listBai[i]->chuyen = false;
     }
-    return ketQua;
+    return listBai;
 }
 
 } // namespace chan

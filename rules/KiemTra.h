@@ -61,8 +61,8 @@ public:
     static int soCa(const DsBai& listBaiTrenTay, const DsBai& listBaiAn);
 
     // Arranges the list in place into pairs, near-pairs, lone cards (two cards per group),
-    // rewrites every card's marks, and returns a copy of the arranged list.
-    static DsBai sapXepTinhU(DsBai& listBai);
+    // rewrites every card's marks, and returns the list.
+    static const DsBai& sapXepTinhU(DsBai& listBai);
 
     // The sort key of the arrangement: higher sorts first.
     static int khoa(const Card& card) { return card.so * 10 + card.chat; }

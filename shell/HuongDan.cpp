@@ -1,11 +1,14 @@
 #include "shell/HuongDan.h"
 
+#include "cards/Giatri.h"
 #include "platform/Label.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "rules/CuocSac.h"
 #include "rules/Loi.h"
 #include "shell/BoCucBan.h"
+#include "views/Bai.h"
+#include "views/MauBai.h"
 
 #include <algorithm>
 #include <array>
@@ -229,24 +232,30 @@ std::vector<std::string> HuongDan::ngatDong(std::string_view doan, std::size_t t
     return ra;
 }
 
-std::string HuongDan::tenHinh(std::string_view bai) {
+std::optional<std::pair<int, int>> HuongDan::quan(std::string_view bai) {
     if (!bai.empty() && bai.back() == '*') {
         bai.remove_suffix(1);
     }
     if (bai == "CC") {
-        return "10-van";
+        return std::pair{Giatri::CHI_CHI, Giatri::VAWN};
     }
     if (bai.size() != 2 || bai[1] < '2' || bai[1] > '9') {
-        return {};
+        return std::nullopt;
     }
-    const char* chat = bai[0] == 'V'   ? "vanj"
-                       : bai[0] == 'N' ? "van"
-                       : bai[0] == 'S' ? "sach"
-                                       : nullptr;
-    if (!chat) {
-        return {};
+    const int chat = bai[0] == 'V'   ? Giatri::VANJ
+                     : bai[0] == 'N' ? Giatri::VAWN
+                     : bai[0] == 'S' ? Giatri::SACH
+                                     : -1;
+    if (chat < 0) {
+        return std::nullopt;
     }
-    return std::string(1, bai[1]) + "-" + chat;
+    return std::pair{bai[1] - '0', chat};
+}
+
+std::string HuongDan::tenHinh(std::string_view bai) {
+    const auto q = quan(bai);
+    return q ? std::to_string(q->first) + "-" + std::string(Giatri::getChat(q->second))
+             : std::string();
 }
 
 std::vector<HuongDan::Dong> HuongDan::noiDung() {
@@ -405,23 +414,21 @@ void HuongDan::veBai(platform::Node& cha, const Dong& dong, float y) {
     const float giua = y - CAO_BAI / 2.0f;
     float x = LE_TRAI + CACH_BAI / 2.0f;
     for (const std::string& bai : dong.bai) {
-        const std::string hinh = tenHinh(bai);
-        if (hinh.empty()) {
+        const auto q = quan(bai);
+        if (!q) {
             continue;
         }
-        auto& la = cha.addChild<platform::Node>("bai");
-        la.setPosition(x, giua);
-        la.setScale(TI_LE_BAI);
-        auto lop = [&la](const std::string& sprite, int depth) {
-            auto& s = la.addChild<platform::Sprite>(sprite);
-            s.setSpriteName(sprite);
-            s.setSize(60.0f, 200.0f);
-            s.setDepth(depth);
-        };
-        lop("nen", DEPTH + 2);
-        lop(hinh, DEPTH + 3);
+        // The game's own card view, corners and all, untappable.
+        Bai& la = MauBai::tao(cha);
+        la.So(q->first);
+        la.Chat(q->second);
+        la.hienAn();
+        la.hienAnh();
+        la.scaleBai(TI_LE_BAI);
+        la.setPosition(x, giua - Bai::KICH_THUOC.y / 2.0f * TI_LE_BAI);
+        la.Depth(DEPTH + 1);
         if (bai.back() == '*') {
-            lop("boc", DEPTH + 4);
+            la.boc();
         }
         x += CACH_BAI;
     }

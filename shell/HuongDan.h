@@ -4,8 +4,10 @@
 #include "platform/Node.h"
 #include "platform/Ref.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace chan {
@@ -48,8 +50,11 @@ public:
     // Splits a paragraph at spaces into lines of at most `toiDa` letters (UTF-8 letters, not
     // bytes); a word longer than that stands on a line of its own.
     static std::vector<std::string> ngatDong(std::string_view doan, std::size_t toiDa);
-    // The atlas picture of a card written as above ("V5" is Vạn 5: "5-vanj"); empty when the
-    // text names no card.
+    // The card written as above ("V5" is Vạn 5), as rank and suit; nothing when the text names no
+    // card.
+    static std::optional<std::pair<int, int>> quan(std::string_view bai);
+    // The atlas picture of a card written as above ("V5": "5-vanj"); empty when the text names no
+    // card.
     static std::string tenHinh(std::string_view bai);
 
     // Builds the plate under `cha`, hidden.

@@ -89,7 +89,7 @@ std::vector<std::string> BatBienBan::kiemTraView(const PhongChoi& ban) {
 
 std::string BatBienBan::inBan(const PhongChoi& ban) {
     const Van& van = ban.van;
-    auto tenCho = [&ban](const ChoNgoi* cho) { return cho ? cho->Ten : std::string("-"); };
+    auto tenCho = [](const ChoNgoi* cho) { return cho ? cho->Ten : std::string("-"); };
     std::ostringstream out;
     out << "round " << ban.soVan() << " | stock " << ban.bobai().soBaiConLai() << " | turn "
         << tenCho(ban.nguoiDangDanh()) << " | dealer " << tenCho(ban.cai()) << " | claimer "

@@ -270,37 +270,30 @@ void ChoNgoi::bocNoc() {
         return;
     }
     phongChoi.phatAm(PhongChoi::AUDIO_BOC.front());
-    trangThai = BOC_BAI;
-    Card* card = phongChoi.bobai().chia();
-    card->isNoc = true;
+    Card* card = phongChoi.van.boc(viTri(), phongChoi.bobai());
     Bai& view = taoBai(*card, *noc);
     view.scaleBai(Bai::SCALE_MAY_CHON);
     view.boc();
-    phongChoi.van.hienThem(viTri(), card);
-    phongChoi.van.phat({.loai = SuKienVan::Loai::Boc, .cho = viTri(), .bai = {card}});
     dsBaiDanh->themBai(view, true);
     phongChoi.Boc(*this, view);
 }
 
 bool ChoNgoi::danh(Bai& _bai) {
     Card& card = *_bai.card();
-    thongKe.isDanh = true;
-    trangThai = DA_DANH;
     _bai.reSet();
     _bai.scaleBai(Bai::SCALE_MAY_CHON);
-    phongChoi.van.phat({.loai = SuKienVan::Loai::Danh, .cho = viTri(), .bai = {&card}});
-    if (phongChoi.isTraCua()) {
+    // Decided before the move: a discard owed after a claim goes back where the claimed card
+    // came from.
+    const bool traCua = phongChoi.isTraCua();
+    phongChoi.van.danh(viTri(), &card);
+    if (traCua) {
         phongChoi.TraCua(_bai);
     } else {
         phongChoi.van.hienThem(viTri(), &card);
         dsBaiDanh->themBai(_bai, true);
     }
-    lBaiDanh.push_back(&card);
-    lBaiDanhDuoi.push_back(&card);
-    HamVeMang::xoaBanGhi(lBaiTrenTay, card);
     const bool r = phongChoi.Danh(*this, _bai);
-    KiemTra::sapXepTinhU(lBaiTrenTay);
-    checkDoiU();
+    phongChoi.van.xepTay(viTri());
     return r;
 }
 
@@ -311,21 +304,12 @@ void ChoNgoi::an(Bai& _baiTay, Bai& _baiAn) {
     _baiAn.scaleBai(Bai::SCALE_MAY);
     Card& tay = *_baiTay.card();
     Card& tren = *_baiAn.card();
-    phongChoi.van.hienBo(&tren);
-    phongChoi.van.phat({.loai = SuKienVan::Loai::An, .cho = viTri(), .bai = {&tren, &tay}});
-    dsBaiAn->themBai(_baiTay, _baiAn);
-    if (!HamVeMang::xoaBanGhi(lBaiTrenTay, tay)) {
+    if (std::find(lBaiTrenTay.begin(), lBaiTrenTay.end(), &tay) == lBaiTrenTay.end()) {
         phongChoi.dichVu.log.error("khong xoa duoc");
     }
-    lBaiAn.push_back(&tren);
-    lBaiAn.push_back(&tay);
-    KiemTra::sapXepTinhU(lBaiTrenTay);
-    KiemTra::sapXepTinhU(lBaiAn);
+    phongChoi.van.an(viTri(), &tay, &tren);
+    dsBaiAn->themBai(_baiTay, _baiAn);
     phongChoi.An();
-    if (KiemTra::isChan(tren, tay)) {
-        thongKe.addChan(TongKeNguoiChoi::khoaChan(tren));
-    }
-    trangThai = AN;
 }
 
 void ChoNgoi::duoi() {
@@ -333,11 +317,7 @@ void ChoNgoi::duoi() {
         phongChoi.dichVu.log.error("ChoNgoi.duoi: khong co bai boc");
         return;
     }
-    trangThai = DUOI;
-    Card* card = phongChoi.van.baiBoc;
-    phongChoi.van.phat({.loai = SuKienVan::Loai::Duoi, .cho = viTri(), .bai = {card}});
-    lBaiDuoi.push_back(card);
-    lBaiDanhDuoi.push_back(card);
+    phongChoi.van.duoi(viTri());
     phongChoi.Duoi();
 }
 
@@ -371,20 +351,11 @@ platform::Sequence ChoNgoi::chiu(platform::Ref<Bai> _baiAn) {
     for (std::size_t i = 0; i < 3; ++i) {
         views[i] = &taoBai(*ba[i], rows);
         views[i]->scaleBai(Bai::SCALE_MAY);
-        HamVeMang::xoaBanGhi(lBaiTrenTay, *ba[i]);
     }
-    phongChoi.van.hienBo(&c);
-    phongChoi.van.phat(
-        {.loai = SuKienVan::Loai::Chiu, .cho = viTri(), .bai = {&c, ba[0], ba[1], ba[2]}});
+    // Arranged at once (and again below): the lists are read pairwise by others meanwhile.
+    phongChoi.van.chiu(viTri(), &c, {ba[1], ba[2], ba[0]});
     dsBaiAn->themBai(*views[0], *_baiAn);
     dsBaiAn->themBai(*views[1], *views[2]);
-    lBaiAn.push_back(&c);
-    lBaiAn.push_back(ba[1]);
-    lBaiAn.push_back(ba[2]);
-    lBaiAn.push_back(ba[0]);
-    // Arranged at once (and again below): the lists are read pairwise by others meanwhile.
-    KiemTra::sapXepTinhU(lBaiTrenTay);
-    KiemTra::sapXepTinhU(lBaiAn);
     co_await wait(PhongChoi::DOI_DANH);
     if (phongChoi.soVan() != soVanNay) {
         co_return;
@@ -423,22 +394,10 @@ void ChoNgoi::chiu(Bai& _baiAn, Bai& _b1, Bai& _b2, Bai& _b3) {
         view->scaleBai(Bai::SCALE_MAY);
     }
     Card& c = *_baiAn.card();
-    phongChoi.van.hienBo(&c);
-    phongChoi.van.phat({.loai = SuKienVan::Loai::Chiu,
-                        .cho = viTri(),
-                        .bai = {&c, _b1.card(), _b2.card(), _b3.card()}});
+    phongChoi.van.chiu(viTri(), &c, {_b1.card(), _b2.card(), _b3.card()});
     dsBaiAn->themBai(_b1, _baiAn);
     dsBaiAn->themBai(_b2, _b3);
-    for (Bai* view : {&_b1, &_b2, &_b3}) {
-        HamVeMang::xoaBanGhi(lBaiTrenTay, *view->card());
-    }
-    lBaiAn.push_back(&c);
-    lBaiAn.push_back(_b1.card());
-    lBaiAn.push_back(_b2.card());
-    lBaiAn.push_back(_b3.card());
     thongKe.iSoChiu += 1;
-    KiemTra::sapXepTinhU(lBaiTrenTay);
-    KiemTra::sapXepTinhU(lBaiAn);
     const bool isChi = c.so == Giatri::CHI_CHI;
     if (KiemTraU::kiemTraU(lBaiTrenTay, lBaiAn, nullptr, isChi) >= 0) {
         if (trangThai == BOC_BAI) {
@@ -508,8 +467,7 @@ void ChoNgoi::resetUthong() {
 }
 
 void ChoNgoi::checkDoiU() {
-    const int p = KiemTra::soChan(lBaiTrenTay, lBaiAn);
-    isDoiU = p >= 5 && p + KiemTra::soCa(lBaiTrenTay, lBaiAn) > 8;
+    cua.checkDoiU();
 }
 
 } // namespace chan

@@ -10,6 +10,7 @@
 #include "rules/BaiChoNgoi.h"
 #include "rules/TongKeNguoiChoi.h"
 #include "van/CuaCho.h"
+#include "van/NuocDi.h"
 #include "views/Bai.h"
 #include "views/DanhSachBai.h"
 #include "views/DanhSachChanCa.h"
@@ -114,6 +115,9 @@ public:
     // The human's automatic discard (quick play): always plays a card, never an illegal one when
     // a legal one exists.
     virtual void tuDanh();
+    // A move of the human given as a value: carried out by the human's seat (ChoNguoiChoi);
+    // a computer seat makes its own moves and refuses it (false).
+    virtual bool apDung(const NuocDi& /*nuoc*/) { return false; }
 
     // --- Score --------------------------------------------------------------------------------
     int Diem() const { return diem_; }

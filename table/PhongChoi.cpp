@@ -5,6 +5,8 @@
 #include "widgets/HangSo.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
@@ -71,6 +73,19 @@ PhongChoi::PhongChoi(DichVuBan dichVu_, platform::Node& goc_, TaoChoNgoi taoChoN
     may2().Ten = TEN_2;
     may3().Ten = TEN_3;
     nguoiChoi().Ten = NGUOI_CHOI;
+    // A broken invariant stops the program where it happens, with the table printed: a round
+    // that went on would only fail later, far from its cause.
+    van.datKiemTra(&bobai_, {nguoiChoi().Ten, may1().Ten, may2().Ten, may3().Ten},
+                   [this](const std::vector<std::string>& loi) {
+                       std::string text = "the round's model broke an invariant:\n";
+                       for (const std::string& l : loi) {
+                           text += "  " + l + "\n";
+                       }
+                       text += inBan();
+                       dichVu.log.error(text);
+                       std::fputs(text.c_str(), stderr);
+                       std::abort();
+                   });
     for (int i = 1; i < 4; ++i) {
         if (choNgoi(i).ten) {
             choNgoi(i).ten->setText(choNgoi(i).Ten);
@@ -356,6 +371,7 @@ void PhongChoi::nguoiDanhTiep() {
 }
 
 void PhongChoi::onFrame() {
+    van.kiemTraSauNuoc();
     if (van.traoLuot && !isTraCua() && !isKetThucVan()) {
         van.traoLuot = false;
         start(DoiDanh());

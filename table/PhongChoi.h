@@ -13,6 +13,7 @@
 #include "table/DichVuBan.h"
 #include "table/KetThucVanPanel.h"
 #include "table/KichBanChia.h"
+#include "van/KetQuaVan.h"
 #include "van/Van.h"
 #include "views/Bai.h"
 #include "views/DanhSachBai.h"
@@ -203,6 +204,10 @@ public:
     void apDungManHinh(int rong, int cao);
 
     // --- Turn actions -------------------------------------------------------------------------
+    // The human's move, made by his seat (see ChoNguoiChoi::apDung): whether it was made.
+    bool apDung(const NuocDi& nuoc) {
+        return nuoc.cho >= 0 && nuoc.cho < 4 && choNgoi(nuoc.cho).apDung(nuoc);
+    }
     platform::Sequence DoiDanh();
     // nguoiBoc drew the card of the view _bai; nguoiDanh discarded the card of _bai.
     void Boc(ChoNgoi& nguoiBoc, Bai& _bai);
@@ -235,6 +240,20 @@ public:
     platform::Sequence Hoa();
     void Phat();
     platform::Sequence KetThucChoi();
+
+    // --- Scoring a won round ----------------------------------------------------------------
+    // The table pays, under the rules the round started with (its pots and 4-11 rule); the
+    // round-end panel, when there is one, only shows what was paid.
+    // A computer seat's win, paid as the round ends: the winner gains its points, a reported
+    // human pays them.
+    KetQuaVan traDiemMayU(ChoNgoi& may);
+    // The human's win before he declares: the round's marks that settle it at once, paid. A
+    // faulty win (reported, a win turned down, the Chi chi wait) costs its penalty; a treo
+    // tranh take makes it worth nothing. None when the declaration is to be judged.
+    std::optional<KetQuaVan> phatTruocXuong();
+    // The human's declaration `tuXuong` judged against his real tally and paid; his
+    // winning-streak mark follows the judgement.
+    KetQuaVan traDiemXuong(const TongKeNguoiChoi& tuXuong);
     static bool isBaDau(const Card& cardChon, const DsBai& listBai);
     // A hook of the table screen, called by the draw sequence; nothing here.
     virtual void AnalyticsEvent(std::string_view name, std::string_view sevent);

@@ -352,8 +352,13 @@ platform::Sequence PhongChoi::ChienThang(ChoNgoi* choNgoi, DsBai listU) {
     phatAmNgauNhien(AUDIO_U);
     cancelAll();
     ketThucVan();
+    // Paid before uBai moves the winning-streak marks, which count in the winner's points.
+    std::optional<KetQuaVan> daTra;
+    if (choNgoi->isMay) {
+        daTra = traDiemMayU(*choNgoi);
+    }
     if (endGame) {
-        endGame->hienKetThucVan(*choNgoi, listU, nguoiChoi());
+        endGame->hienKetThucVan(*choNgoi, listU, daTra ? &*daTra : nullptr);
     }
     co_await wait(DOI_KET_THUC);
 }

@@ -96,13 +96,7 @@ bool PhongChoi::kiemTraAn() {
 }
 
 void PhongChoi::demBai(const Card& card) {
-    if (van.iThuTu != 1 && van.iThuTu != 2) {
-        return;
-    }
-    if (card.chat >= 0 && card.chat < 3 && card.so >= 0 && card.so < 11) {
-        ++van.mangCacBaiDaDanh[static_cast<std::size_t>(card.chat)]
-                              [static_cast<std::size_t>(card.so)];
-    }
+    van.dem(card);
 }
 
 void PhongChoi::Boc(ChoNgoi& nguoiBoc, Bai& _bai) {

@@ -1,5 +1,7 @@
 #include "van/CuaCho.h"
 
+#include "rules/KiemTra.h"
+
 namespace chan {
 
 void CuaCho::vanMoi() {
@@ -18,6 +20,11 @@ void CuaCho::vanMoi() {
     isUBao = false;
     isUBaoPhat8D2N = false;
     sLoi.clear();
+}
+
+void CuaCho::checkDoiU() {
+    const int p = KiemTra::soChan(tay, an);
+    isDoiU = p >= 5 && p + KiemTra::soCa(tay, an) > 8;
 }
 
 } // namespace chan

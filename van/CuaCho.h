@@ -44,6 +44,8 @@ struct CuaCho {
     BaiChoNgoi baiChoNgoi() const { return {tay, an, danh, duoi}; }
     // The round reset: lists, tally, state and marks.
     void vanMoi();
+    // Recomputes the ready mark from the hand and the taken cards.
+    void checkDoiU();
 };
 
 } // namespace chan

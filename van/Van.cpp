@@ -189,6 +189,83 @@ std::vector<NuocDi> Van::cacNuoc() const {
     return nuoc;
 }
 
+// --- Moves on the state --------------------------------------------------------------------------
+
+Card* Van::boc(int seat, BoBai& bo) {
+    CuaCho& c = cho[static_cast<std::size_t>(seat)];
+    c.trangThai = CuaCho::BOC_BAI;
+    Card* card = bo.chia();
+    if (!card) {
+        return nullptr;
+    }
+    card->isNoc = true;
+    hienThem(seat, card);
+    phat({.loai = SuKienVan::Loai::Boc, .cho = seat, .bai = {card}});
+    return card;
+}
+
+void Van::danh(int seat, Card* card) {
+    CuaCho& c = cho[static_cast<std::size_t>(seat)];
+    c.thongKe.isDanh = true;
+    c.trangThai = CuaCho::DA_DANH;
+    phat({.loai = SuKienVan::Loai::Danh, .cho = seat, .bai = {card}});
+    c.danh.push_back(card);
+    c.danhDuoi.push_back(card);
+    HamVeMang::xoaBanGhi(c.tay, *card);
+}
+
+void Van::an(int seat, Card* tay, Card* moi) {
+    CuaCho& c = cho[static_cast<std::size_t>(seat)];
+    hienBo(moi);
+    phat({.loai = SuKienVan::Loai::An, .cho = seat, .bai = {moi, tay}});
+    // A hand card missing from the hand is still taken: the move is made, the check reports it.
+    HamVeMang::xoaBanGhi(c.tay, *tay);
+    c.an.push_back(moi);
+    c.an.push_back(tay);
+    KiemTra::sapXepTinhU(c.tay);
+    KiemTra::sapXepTinhU(c.an);
+    if (KiemTra::isChan(*moi, *tay)) {
+        c.thongKe.addChan(TongKeNguoiChoi::khoaChan(*moi));
+    }
+    c.trangThai = CuaCho::AN;
+}
+
+void Van::duoi(int seat) {
+    CuaCho& c = cho[static_cast<std::size_t>(seat)];
+    c.trangThai = CuaCho::DUOI;
+    phat({.loai = SuKienVan::Loai::Duoi, .cho = seat, .bai = {baiBoc}});
+    c.duoi.push_back(baiBoc);
+    c.danhDuoi.push_back(baiBoc);
+}
+
+void Van::chiu(int seat, Card* moi, const std::array<Card*, 3>& ba) {
+    CuaCho& c = cho[static_cast<std::size_t>(seat)];
+    hienBo(moi);
+    phat({.loai = SuKienVan::Loai::Chiu, .cho = seat, .bai = {moi, ba[0], ba[1], ba[2]}});
+    for (Card* b : ba) {
+        HamVeMang::xoaBanGhi(c.tay, *b);
+    }
+    c.an.push_back(moi);
+    c.an.insert(c.an.end(), ba.begin(), ba.end());
+    KiemTra::sapXepTinhU(c.tay);
+    KiemTra::sapXepTinhU(c.an);
+}
+
+void Van::xepTay(int seat) {
+    CuaCho& c = cho[static_cast<std::size_t>(seat)];
+    KiemTra::sapXepTinhU(c.tay);
+    c.checkDoiU();
+}
+
+void Van::dem(const Card& card) {
+    if (iThuTu != 1 && iThuTu != 2) {
+        return;
+    }
+    if (card.chat >= 0 && card.chat < 3 && card.so >= 0 && card.so < 11) {
+        ++mangCacBaiDaDanh[static_cast<std::size_t>(card.chat)][static_cast<std::size_t>(card.so)];
+    }
+}
+
 // --- Rows ----------------------------------------------------------------------------------------
 
 void Van::hienThem(int seat, Card* card) {
@@ -224,6 +301,7 @@ void Van::boNghe(int id) {
 }
 
 void Van::phat(const SuKienVan& suKien) {
+    canKiemTra_ = KIEM_TRA && khiViPham_;
     if (nghe_.empty()) {
         return;
     }
@@ -234,6 +312,26 @@ void Van::phat(const SuKienVan& suKien) {
 }
 
 // --- Checks --------------------------------------------------------------------------------------
+
+void Van::datKiemTra(const BoBai* bo, std::array<std::string, 4> ten, KhiViPham khiViPham) {
+    boKiemTra_ = bo;
+    tenKiemTra_ = std::move(ten);
+    khiViPham_ = std::move(khiViPham);
+}
+
+void Van::kiemTraSauNuoc() {
+    if (!canKiemTra_) {
+        return;
+    }
+    canKiemTra_ = false;
+    if (!boKiemTra_ || !khiViPham_) {
+        return;
+    }
+    const std::vector<std::string> loi = kiemTraBatBien(*boKiemTra_, tenKiemTra_);
+    if (!loi.empty()) {
+        khiViPham_(loi);
+    }
+}
 
 std::vector<std::string> Van::kiemTraBatBien(const BoBai& bo,
                                              const std::array<std::string, 4>& ten) const {

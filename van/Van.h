@@ -89,6 +89,27 @@ public:
     // the phase DangChoi. The dealer seat, the score order and the rules stay for chiaBai.
     void vanMoi();
 
+    // --- Moves on the state -----------------------------------------------------------------
+    // The state's part of each move, as the table makes it (the table times the moves, checks
+    // the human's, decides who claims or wins, and moves the views); each reports its event.
+    // A draw: the stock's next card, marked drawn, shown in the seat's row.
+    Card* boc(int seat, BoBai& bo);
+    // A discard: out of the hand into the discard lists (the table places it in a row: the
+    // seat's own, or for a return discard the row the claimed card came from). The hand is
+    // arranged again by xepTay once the table has handled the discard.
+    void danh(int seat, Card* card);
+    // A take of the card on offer `moi` with the hand card `tay`: both to the taken cards, a
+    // pair recorded on the tally; hand and taken cards arranged.
+    void an(int seat, Card* tay, Card* moi);
+    // A pass of the drawn card on offer.
+    void duoi(int seat);
+    // A claim of `moi` with three hand cards, taken in this order after it; arranged.
+    void chiu(int seat, Card* moi, const std::array<Card*, 3>& ba);
+    // Arranges the hand again and marks the seat ready when it is.
+    void xepTay(int seat);
+    // Counts a card seen, while the human is first or second (the computer seats read it).
+    void dem(const Card& card);
+
     // --- What the rows show --------------------------------------------------------------------
     // The card goes to the end of seat's row (out of any other row first).
     void hienThem(int seat, Card* card);
@@ -108,6 +129,21 @@ public:
     void phat(const SuKienVan& suKien);
 
     // --- Checks ----------------------------------------------------------------------------
+    // Whether this build checks the model after every move (debug and sanitizer builds; not
+    // the optimised one).
+#ifdef NDEBUG
+    static constexpr bool KIEM_TRA = false;
+#else
+    static constexpr bool KIEM_TRA = true;
+#endif
+    using KhiViPham = std::function<void(const std::vector<std::string>& loi)>;
+    // What the check after a move reads and whom it tells of a broken invariant (the table
+    // prints itself and stops the program). Without it nothing is checked.
+    void datKiemTra(const BoBai* bo, std::array<std::string, 4> ten, KhiViPham khiViPham);
+    // Runs the check when a move was made since the last one (every event is a move), in a
+    // build that checks; the table calls it at its quiet moments, between two moves.
+    void kiemTraSauNuoc();
+
     // Every broken invariant of the round's state against its deck, as text (empty when all
     // hold). ten: the seats' names for the messages.
     std::vector<std::string> kiemTraBatBien(const BoBai& bo,
@@ -118,6 +154,10 @@ private:
     GiaiDoan giaiDoan_ = GiaiDoan::ChuaChia;
     int soVan_ = 0;
     std::vector<std::string> chuyenSai_;
+    const BoBai* boKiemTra_ = nullptr;
+    std::array<std::string, 4> tenKiemTra_;
+    KhiViPham khiViPham_;
+    bool canKiemTra_ = false;
     std::vector<std::pair<int, NgheSuKien>> nghe_;
     int ngheTiep_ = 1;
 };

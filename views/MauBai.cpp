@@ -20,14 +20,15 @@ platform::Sprite& taoSprite(platform::Node& cha, std::string ten, platform::Vec2
     return sprite;
 }
 
-DauGiatri& taoDau(platform::Node& nen, std::string ten, float y) {
+DauGiatri& taoDau(platform::Node& nen, std::string ten, platform::Vec2 viTri, float goc) {
     auto& dau = nen.addChild<DauGiatri>(std::move(ten));
-    dau.setPosition(0.0f, y);
+    dau.setPosition(viTri);
+    dau.setRotation(goc);
     auto& sAn = taoSprite(dau, std::string(MauBai::AN), MauBai::KICH_THUOC_AN, {});
     sAn.setSpriteName(std::string(MauBai::AN));
     sAn.hide();
-    auto& sChat = taoSprite(dau, "chat", MauBai::KICH_THUOC_SO, {0.0f, -MauBai::Y_SO_TRONG_DAU});
-    auto& sSo = taoSprite(dau, "so", MauBai::KICH_THUOC_SO, {0.0f, MauBai::Y_SO_TRONG_DAU});
+    auto& sChat = taoSprite(dau, "chat", MauBai::KICH_THUOC_CHAT, {0.0f, MauBai::Y_CHAT_TRONG_DAU});
+    auto& sSo = taoSprite(dau, "so", MauBai::KICH_THUOC_SO, {});
     dau.ganThanhPhan({sChat, sSo, sAn});
     return dau;
 }
@@ -46,8 +47,8 @@ Bai& MauBai::tao(platform::Node& choChua) {
     nen.setEnabled(false);
 
     auto& anh = taoSprite(nen, "anh", Bai::KICH_THUOC, {});
-    auto& tren = taoDau(nen, "tren", Y_DAU);
-    auto& duoi = taoDau(nen, "duoi", -Y_DAU);
+    auto& tren = taoDau(nen, "tren", VI_TRI_TREN, 0.0f);
+    auto& duoi = taoDau(nen, "duoi", VI_TRI_DUOI, GOC_DUOI);
     auto& boc = taoSprite(nen, std::string(BOC), Bai::KICH_THUOC, {});
     boc.setSpriteName(std::string(BOC));
     boc.hide();

@@ -3,8 +3,8 @@
 // leaderboard reports.
 
 #include "KetThucVanThu.h"
-#include "human/KetQuaVan.h"
 #include "rules/CuocSac.h"
+#include "van/KetQuaVan.h"
 #include "widgets/HangSo.h"
 
 #include <gmock/gmock.h>
@@ -38,7 +38,7 @@ protected:
         ban.lBaiAn.insert(ban.lBaiAn.end(), W.begin(), W.end());
         ban.thongKe.cardAnCuoi = *W.back();
     }
-    void mo() { kt->hienKetThucVan(nguoi(), W, nguoi()); }
+    void mo() { kt->hienKetThucVan(nguoi(), W, nullptr); }
 
     void bamCuoc(int id) { ASSERT_TRUE(chamNut(ChonCuocXuong::tenNut(id))) << id; }
     void xuong() { ASSERT_TRUE(chamNut(ChonCuocXuong::NUT_XUONG)); }
@@ -169,7 +169,7 @@ TEST_F(ChonCuocXuongTest, TheWinnersMarksApplyBeforeTheDeclaration) {
         nguoi.isUBaoPhat8D2N = c.boU;
         nguoi.sLoi = c.sLoi;
 
-        ban.kt->hienKetThucVan(nguoi, W, nguoi);
+        ban.kt->hienKetThucVan(nguoi, W, nullptr);
 
         const bool mo = !c.ketQua.has_value();
         EXPECT_EQ(ban.chon().dangXuong(), mo);
@@ -223,7 +223,7 @@ TEST_F(ChonCuocXuongTest, TheDeclarationIsJudgedPaidStoredAndHeard) {
         nguoi.thongKe.cardAnCuoi = *W.back();
         nguoi.thongKe.isChi = true;
         nguoi.thongKe.isThong = !c.thong; // the declaration decides the mark
-        ban.kt->hienKetThucVan(nguoi, W, nguoi);
+        ban.kt->hienKetThucVan(nguoi, W, nullptr);
         for (int id : c.bam) {
             ASSERT_TRUE(ban.chamNut(ChonCuocXuong::tenNut(id)));
         }
@@ -240,7 +240,7 @@ TEST_F(ChonCuocXuongTest, TheDeclarationIsJudgedPaidStoredAndHeard) {
     }
 }
 
-TEST_F(ChonCuocXuongTest, PotsAndThe411RuleFollowTheStoredOptions) {
+TEST_F(ChonCuocXuongTest, PotsAndThe411RuleFollowTheOptionsTheRoundStartedWith) {
     struct Ca {
         const char* ten;
         int ga;       // -1: unset, on by default
@@ -265,12 +265,13 @@ TEST_F(ChonCuocXuongTest, PotsAndThe411RuleFollowTheStoredOptions) {
         if (c.luat411 >= 0) {
             ban.store.setInt(chan::HangSo::KEY_U_4_11, c.luat411);
         }
+        ban.docLuat();
         chan::ChoNgoi& nguoi = ban.nguoi();
         nguoi.Diem(10);
         nguoi.lBaiTrenTay = ban.the("V2 V2");
         nguoi.thongKe.isChi = true;
         nguoi.thongKe.isBachThu = c.bachThu;
-        ban.kt->hienKetThucVan(nguoi, {}, nguoi);
+        ban.kt->hienKetThucVan(nguoi, {}, nullptr);
         ASSERT_TRUE(ban.chamNut(ChonCuocXuong::tenNut(CuocSac::CHI)));
         if (c.bachThu) {
             ASSERT_TRUE(ban.chamNut(ChonCuocXuong::tenNut(CuocSac::BACH_THU)));
@@ -313,7 +314,7 @@ TEST_F(ChonCuocXuongTest, ThreeLeaderboardReportsForASignedInPlayer) {
         }
         nguoi.lBaiTrenTay = ban.the("V2 V2");
         nguoi.thongKe.isChi = true;
-        ban.kt->hienKetThucVan(nguoi, {}, nguoi);
+        ban.kt->hienKetThucVan(nguoi, {}, nullptr);
         if (c.chi) {
             ASSERT_TRUE(ban.chamNut(ChonCuocXuong::tenNut(CuocSac::CHI)));
         }

@@ -1,5 +1,6 @@
-// The round-end panel: a computer's win paid at once, the laid-out hand, the human's win with
-// the declaration panel, the stock, closing, banners and the side areas.
+// The round-end panel: a computer's win paid by the table and shown at once, the laid-out
+// hand, the human's win with the declaration panel, the stock, closing, banners and the side
+// areas.
 
 #include "KetThucVanThu.h"
 #include "platform/Anchor.h"
@@ -68,6 +69,7 @@ TEST_F(KetThucVanTest, AComputerWinIsPaidAtOnceWithItsResultLine) {
         KetThucVanThu ban;
         if (c.ga >= 0) {
             ban.store.setInt(chan::HangSo::KEY_GA, c.ga);
+            ban.docLuat();
         }
         ChoNgoi& may = ban.may(2);
         may.Diem(10);
@@ -83,7 +85,7 @@ TEST_F(KetThucVanTest, AComputerWinIsPaidAtOnceWithItsResultLine) {
         }
         const DsBai W = choMayThang(may);
 
-        ban.kt->hienKetThucVan(may, W, ban.nguoi());
+        ban.thang(may, W);
 
         EXPECT_EQ(ban.kt->haBai.cuocXuong->text(), c.dong);
         EXPECT_EQ(may.Diem(), c.diemMay);
@@ -109,7 +111,7 @@ TEST_F(KetThucVanTest, AComputerWinAtTheLimitOfTheScoresSaturates) {
     may.thongKe.iSoLeo = 1;
     const DsBai W = choMayThang(may);
 
-    ban.kt->hienKetThucVan(may, W, ban.nguoi());
+    ban.thang(may, W);
 
     EXPECT_EQ(may.Diem(), INT_MAX);
     EXPECT_EQ(ban.nguoi().Diem(), INT_MIN);
@@ -120,7 +122,7 @@ TEST_F(KetThucVanTest, AComputerWinAtTheLimitOfTheScoresSaturates) {
 TEST_F(KetThucVanTest, AComputerWinShowsOnlyTheLaidOutHand) {
     ChoNgoi& may = this->may(1);
     const DsBai W = choMayThang(may);
-    kt->hienKetThucVan(may, W, nguoi());
+    thang(may, W);
     EXPECT_EQ(vung(), "---H");
     EXPECT_EQ(kt->listBai->position(), KetThucVan::VI_TRI_MAY);
     EXPECT_EQ(kt->choNgoi, &may);
@@ -158,7 +160,7 @@ TEST_F(KetThucVanTest, TheLaidOutHandShowsPairsNearPairsAndTheWinningCardsOnce) 
         const DsBai tayTruoc = may.lBaiTrenTay;
         const DsBai anTruoc = may.lBaiAn;
 
-        ban.kt->hienKetThucVan(may, W, ban.nguoi());
+        ban.thang(may, W);
 
         EXPECT_EQ(hang(*ban.kt->haBai.dsChan), c.chan);
         EXPECT_EQ(hang(*ban.kt->haBai.dsCa), c.ca);
@@ -177,13 +179,13 @@ TEST_F(KetThucVanTest, TheLaidOutHandShowsPairsNearPairsAndTheWinningCardsOnce) 
 TEST_F(KetThucVanTest, ANewLayOutReplacesTheLastOne) {
     ChoNgoi& may = this->may(1);
     const DsBai W = choMayThang(may);
-    kt->hienKetThucVan(may, W, nguoi());
+    thang(may, W);
     kt->An();
     ChoNgoi& khac = this->may(2);
     khac.lBaiTrenTay = the("N9 N9");
     const DsBai W2 = the("C C");
     khac.lBaiAn = W2;
-    kt->hienKetThucVan(khac, W2, nguoi());
+    thang(khac, W2);
     EXPECT_EQ(hang(*kt->haBai.dsChan), "N9 N9");
     EXPECT_EQ(hang(*kt->haBai.dsCa), "");
     EXPECT_EQ(hang(*kt->haBai.dsU), "C C");
@@ -206,7 +208,7 @@ protected:
             ban.dsBaiDanh->themBai(ban.taoBai(*card, *ban.dsBaiDanh), true);
         }
         ban.Diem(10);
-        kt->hienKetThucVan(ban, W, ban);
+        kt->hienKetThucVan(ban, W, nullptr);
     }
     DsBai W;
 };
@@ -270,6 +272,74 @@ TEST_F(KetThucVanNguoiTest, AResultWithNoWinOnShowChangesNothing) {
     EXPECT_TRUE(log.contains("no win on show"));
 }
 
+// The result text stays as judged; what it cost stands beside it, and the human's own win
+// names him as a computer's result names its winner.
+TEST_F(KetThucVanTest, TheResultLineShowsTheScoreChangeAndTheWinner) {
+    enum class Ai { May, Nguoi, NguoiTreoTranh, NguoiBao };
+    struct Ca {
+        const char* ten;
+        Ai ai;
+        bool luat411;
+        bool chi; // the human declares Chì (his hand's only combination), else nothing
+        std::string dong;
+    };
+    const Ca cases[] = {
+        {"computer", Ai::May, false, false, "+5 Tri Huyện ù: Có Lèo, 5 điểm"},
+        {"right", Ai::Nguoi, false, true, "+3 Bạn ù: Chì, 3 điểm"},
+        {"wrong", Ai::Nguoi, false, false, "−2 Bạn ù: Xuông. Xướng sai. (Chì)"},
+        {"rule411", Ai::Nguoi, true, true, "−11 Bạn ù không đủ 4 điểm, bạn bị phạt 11 điểm"},
+        {"treoTranh", Ai::NguoiTreoTranh, false, false, "±0 Bạn bị treo tranh, 0 điểm"},
+        {"reported", Ai::NguoiBao, false, false, "−3 Bạn ù: Lỗi: Ăn cạ sai, -3 điểm"},
+    };
+    for (const Ca& c : cases) {
+        SCOPED_TRACE(c.ten);
+        KetThucVanThu ban;
+        ban.store.setInt(chan::HangSo::KEY_U_4_11, c.luat411 ? 1 : 0);
+        ban.docLuat();
+        if (c.ai == Ai::May) {
+            ChoNgoi& may = ban.may(2);
+            may.thongKe.iSoLeo = 1;
+            ban.thang(may, choMayThang(may));
+        } else {
+            ChoNgoi& nguoi = ban.nguoi();
+            nguoi.lBaiTrenTay = ban.the("V2 V2");
+            nguoi.thongKe.isChi = true;
+            nguoi.isTreoTranh = c.ai == Ai::NguoiTreoTranh;
+            nguoi.isBao = c.ai == Ai::NguoiBao;
+            nguoi.sLoi = "Ăn cạ sai";
+            ban.kt->hienKetThucVan(nguoi, {}, nullptr);
+            if (ban.chon().dangXuong()) {
+                if (c.chi) {
+                    ASSERT_TRUE(ban.chamNut(chan::ChonCuocXuong::tenNut(chan::CuocSac::CHI)));
+                }
+                ASSERT_TRUE(ban.chamNut(chan::ChonCuocXuong::NUT_XUONG));
+            }
+        }
+        EXPECT_EQ(ban.dong(), c.dong);
+    }
+    // A line given as text alone shows nothing beside it.
+    KetThucVanThu ban;
+    ban.thang(ban.may(1), {});
+    ban.kt->hienKetQuaXuong("Chì, 3 điểm");
+    EXPECT_EQ(ban.dong(), "Chì, 3 điểm");
+}
+
+TEST(HaBaiThayDoi, GainsLossesAndNoChange) {
+    const struct {
+        int thayDoi;
+        std::string chu;
+    } cases[] = {{14, "+14"},
+                 {1, "+1"},
+                 {0, "±0"},
+                 {-2, "−2"},
+                 {-11, "−11"},
+                 {INT_MAX, "+2147483647"},
+                 {INT_MIN, "−2147483648"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(chan::HaBai::chuThayDoi(c.thayDoi), c.chu) << c.thayDoi;
+    }
+}
+
 TEST_F(KetThucVanTest, TheStockIsShownInOrderInTheCardArea) {
     kt->dsBaiTay->themBai(kt->taoBai(*the("V3").front(), *kt->dsBaiTay), true);
     kt->HienNoc(the("C V9 S2"));
@@ -312,11 +382,11 @@ TEST_F(KetThucVanTest, TheDebugViewOpensOnlyOverTheScoresOrWithTheSwitch) {
 TEST_F(KetThucVanTest, ABottomBannerOnlyWhenTheSettingIsOn) {
     ChoNgoi& may = this->may(1);
     const DsBai W = choMayThang(may);
-    kt->hienKetThucVan(may, W, nguoi());
+    thang(may, W);
     EXPECT_EQ(quangCao.counts(), platform::NullAdverts::Counts{});
 
     kt->hienBannerTrong = true;
-    kt->hienKetThucVan(may, W, nguoi());
+    thang(may, W);
     EXPECT_EQ(quangCao.counts().bannerRequests, 1);
     EXPECT_EQ(quangCao.counts().bannerShows, 1);
     EXPECT_EQ(quangCao.bannerPlace(), platform::Adverts::BannerPlace::Bottom);
@@ -407,7 +477,7 @@ TEST_F(KetThucVanTest, EveryViewOfThePanelFitsTheScreen) {
         ban.phongChoi.van.hienThem(ban.viTri(), card);
         ban.dsBaiDanh->themBai(ban.taoBai(*card, *ban.dsBaiDanh), true);
     }
-    kt->hienKetThucVan(ban, {}, ban);
+    kt->hienKetThucVan(ban, {}, nullptr);
     EXPECT_THAT(ngoai(*kt->goc), testing::IsEmpty()) << "the declaration";
 
     chon().onClickXUONG();
@@ -417,7 +487,7 @@ TEST_F(KetThucVanTest, EveryViewOfThePanelFitsTheScreen) {
     ChoNgoi& may = this->may(1);
     may.lBaiTrenTay = the("V2 V2 N3 S3 V4 V4 N9 N9 S8 S8 C C V7 N7 V3 V3");
     may.lBaiAn = the("N6 N6 S5 V5 S9 S9 S9 S9");
-    kt->hienKetThucVan(may, the("S9 S9 S9 S9"), nguoi());
+    thang(may, the("S9 S9 S9 S9"));
     EXPECT_THAT(ngoai(*kt->goc), testing::IsEmpty()) << "a computer's lay-out";
 
     kt->An();

@@ -13,6 +13,7 @@
 #include "tests/support/BaiMau.h"
 #include "tests/support/DichVuThu.h"
 #include "views/DanhSachBai.h"
+#include "widgets/HangSo.h"
 
 #include <deque>
 #include <memory>
@@ -38,11 +39,27 @@ public:
         for (int i = 0; i < 4; ++i) {
             ban->choNgoi(i).thongKe.vanMoi();
         }
+        docLuat();
     }
     ~KetThucVanThu() {
         kt.reset(); // before the table it points at
         ban.reset();
     }
+
+    // The round's rules read from the options now, as the table reads them when a round starts
+    // (the fixture deals none): tests that change an option call it again.
+    void docLuat() {
+        const auto bat = [this](std::string_view key, int macDinh) {
+            return store.getInt(key, macDinh) == 1;
+        };
+        ban->van.luat = {.u411 = bat(HangSo::KEY_U_4_11, HangSo::MAC_DINH_U_4_11),
+                         .nangCao = bat(HangSo::KEY_NANG_CAO, HangSo::MAC_DINH_NANG_CAO),
+                         .ga = bat(HangSo::KEY_GA, HangSo::MAC_DINH_GA)};
+    }
+
+    // The table ends the round on this seat's win, as its win sequence does: a computer winner
+    // is paid, and the panel opens.
+    void thang(ChoNgoi& cho, const DsBai& W) { ban->batDauChienThang(cho, W); }
 
     // Records for the cards written as text ("V5 V5 N7 C"), kept for the life of the fixture.
     DsBai the(std::string_view text) { return cacMau_.emplace_back(text).ds(); }
@@ -50,6 +67,19 @@ public:
     ChoNgoi& nguoi() { return ban->nguoiChoi(); }
     ChoNgoi& may(int viTri) { return ban->choNgoi(viTri); }
     ChonCuocXuong& chon() { return kt->chonCuoc; }
+
+    // The result line as the player reads it, left to right: the score change, the winner's
+    // name when it stands apart, the text.
+    std::string dong() const {
+        std::string s;
+        for (const platform::Label* chu :
+             {kt->haBai.thayDoi.get(), kt->haBai.nguoiThang.get(), kt->haBai.cuocXuong.get()}) {
+            if (chu && chu->isShown() && !chu->text().empty()) {
+                s += (s.empty() ? "" : " ") + chu->text();
+            }
+        }
+        return s;
+    }
 
     // The cards a row shows, in child order, as text.
     static std::string hang(const DanhSachBai& row) { return viet(row.ListBaiDangHien()); }

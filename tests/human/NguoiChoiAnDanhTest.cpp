@@ -53,15 +53,15 @@ TEST_P(NguoiChoiAnTest, TakeIsCheckedThenMadeOrRefused) {
         EXPECT_EQ(moi(), "");
         EXPECT_EQ(nutHien(), "danh");
         EXPECT_EQ(nguoi().dsBaiAn->danhSachTren().soBai(), 1u);
-        EXPECT_EQ(nguoi().baiDuocChon(), nullptr);
+        EXPECT_EQ(nguoi().baiDuocChonView(), nullptr);
     } else {
         // Refused: nothing moved, the card stays selected for another try.
         EXPECT_EQ(tay(), tayTruoc);
         EXPECT_TRUE(nguoi().lBaiAn.empty());
         EXPECT_EQ(moi(), "V5");
         EXPECT_EQ(nutHien(), "boc an");
-        ASSERT_NE(nguoi().baiDuocChon(), nullptr);
-        EXPECT_EQ(vietQuan(*nguoi().baiDuocChon()->card()), c.chon);
+        ASSERT_NE(nguoi().baiDuocChonView(), nullptr);
+        EXPECT_EQ(vietQuan(*nguoi().baiDuocChonView()->card()), c.chon);
     }
     EXPECT_EQ(nguoi().isTreoTranh, c.isTreoTranh);
     EXPECT_EQ(nguoi().isUBao, c.isUBao);
@@ -155,15 +155,15 @@ TEST_P(NguoiChoiDanhTest, DiscardIsCheckedThenMadeOrRefused) {
         EXPECT_EQ(nguoi().lBaiTrenTay.size(), 17u);
         EXPECT_EQ(ban->nguoiDangDanh(), &ban->may1());
         EXPECT_EQ(nutHien(), "");
-        EXPECT_EQ(nguoi().baiDuocChon(), nullptr);
+        EXPECT_EQ(nguoi().baiDuocChonView(), nullptr);
     } else {
         // Refused: the card stays selected for another try.
         EXPECT_TRUE(nguoi().lBaiDanh.empty());
         EXPECT_EQ(nguoi().lBaiTrenTay.size(), 18u);
         EXPECT_EQ(ban->nguoiDangDanh(), &nguoi());
         EXPECT_EQ(nutHien(), "danh");
-        ASSERT_NE(nguoi().baiDuocChon(), nullptr);
-        EXPECT_EQ(vietQuan(*nguoi().baiDuocChon()->card()), c.chon);
+        ASSERT_NE(nguoi().baiDuocChonView(), nullptr);
+        EXPECT_EQ(vietQuan(*nguoi().baiDuocChonView()->card()), c.chon);
     }
     EXPECT_EQ(nguoi().isBao, c.isBao);
     // A discard never writes the round's violation text.

@@ -220,7 +220,7 @@ protected:
             if (bai->card() && bai->card()->cungGiaTri(c)) {
                 ASSERT_TRUE(bai->sNen() && bai->sNen()->isEnabled()) << quan << " not tappable";
                 bai->sNen()->click();
-                ASSERT_EQ(nguoi().baiDuocChon(), bai);
+                ASSERT_EQ(nguoi().baiDuocChonView(), bai);
                 return;
             }
         }

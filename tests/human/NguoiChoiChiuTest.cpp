@@ -91,7 +91,9 @@ TEST_F(NguoiChoiChiuTest, ClaimPressWithoutThreeCopiesOnlyClosesTheWait) {
     chiaV5("V5 V5 V2 V2 N3 N3 S4 S4 V6 N6 S6 V3 S2 N4 C V9 N8 S7 N2");
     denLuotNguoi();
     const std::string tayTruoc = tay();
+    // A claim left open on a card the hand holds only two of.
     ban->van.doiChiuU = true;
+    ban->moNuoc(NuocDi::Loai::Chiu, true);
     ban->btChiu->click();
     EXPECT_FALSE(ban->isDoiChiuU());
     EXPECT_EQ(tay(), tayTruoc);

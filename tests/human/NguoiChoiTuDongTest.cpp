@@ -39,7 +39,7 @@ TEST_P(NguoiChoiDanhCaiTest, DealerIsDiscardedForAfterElevenSeconds) {
     EXPECT_EQ(nguoi().lBaiTrenTay.size(), 20u);
     chay(0.01);
     EXPECT_EQ(viet(nguoi().lBaiDanh), c.danh);
-    EXPECT_EQ(nguoi().baiDuocChon(), nullptr);
+    EXPECT_EQ(nguoi().baiDuocChonView(), nullptr);
     EXPECT_EQ(toast(), "");
     kiemTraBan();
 }
@@ -100,13 +100,13 @@ TEST_F(NguoiChoiTuDongTest, TakeIsFollowedByTheAutomaticDiscardTenSecondsLater) 
 
     // The selected card breaks a rule: the last legal card of the hand goes instead.
     chonBai("S5");
-    Bai* s5 = nguoi().baiDuocChon();
+    Bai* s5 = nguoi().baiDuocChonView();
     chay(9.99);
     EXPECT_TRUE(nguoi().lBaiDanh.empty());
     chay(0.01);
     EXPECT_EQ(viet(nguoi().lBaiDanh), "S2");
     // The card left selected is dropped back into the fan.
-    EXPECT_EQ(nguoi().baiDuocChon(), nullptr);
+    EXPECT_EQ(nguoi().baiDuocChonView(), nullptr);
     EXPECT_FLOAT_EQ(s5->nenY(), Bai::BAI_CAO);
     EXPECT_EQ(toast(), "");
     EXPECT_FALSE(nguoi().isBao);

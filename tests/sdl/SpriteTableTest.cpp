@@ -3,6 +3,8 @@
 #include "SdlTesting.h"
 #include "platform/sdl/AssetFiles.h"
 #include "platform/sdl/Atlas.h"
+#include "views/Bai.h"
+#include "views/MauBai.h"
 
 #include <SDL_image.h>
 #include <cstdint>
@@ -130,6 +132,22 @@ TEST(SpriteTable, CommittedAtlasHasEverySpriteTheGameNames) {
         ASSERT_TRUE(rect.has_value());
         EXPECT_EQ(rect->w, face->w) << layer;
         EXPECT_EQ(rect->h, face->h) << layer;
+    }
+    // The value marks' sprites are drawn at the card's density for the sizes the template gives
+    // them: a generator and a template that drift apart would stretch the corner's glyphs.
+    const float density = static_cast<float>(face->w) / chan::Bai::KICH_THUOC.x;
+    struct Mark {
+        const char* name;
+        platform::Vec2 size;
+    };
+    for (const Mark mark :
+         {Mark{"2", chan::MauBai::KICH_THUOC_SO}, Mark{"9", chan::MauBai::KICH_THUOC_SO},
+          Mark{"10", chan::MauBai::KICH_THUOC_SO}, Mark{"vanj", chan::MauBai::KICH_THUOC_CHAT},
+          Mark{"sach", chan::MauBai::KICH_THUOC_CHAT}, Mark{"an", chan::MauBai::KICH_THUOC_AN}}) {
+        const auto rect = table.find(mark.name);
+        ASSERT_TRUE(rect.has_value()) << mark.name;
+        EXPECT_FLOAT_EQ(static_cast<float>(rect->w), mark.size.x * density) << mark.name;
+        EXPECT_FLOAT_EQ(static_cast<float>(rect->h), mark.size.y * density) << mark.name;
     }
 }
 

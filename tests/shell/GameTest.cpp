@@ -97,12 +97,16 @@ TEST_P(GameLuotTest, TurnRequestWaitsWhileHeldAndIsNotLost) {
     game->moBan();
     ASSERT_TRUE(game->isLuotTiep());
     game->van.chuyen(GetParam().giu);
+    if (GetParam().giu == GiaiDoan::NoTraCua) {
+        game->van.dangChiu = 2; // a return discard is owed by someone
+    }
 
     chay(3.0);
     EXPECT_TRUE(game->isLuotTiep());
     EXPECT_EQ(game->nguoiDangDanh(), nullptr);
 
     game->van.chuyen(GiaiDoan::DangChoi);
+    game->van.dangChiu = Van::KHONG_AI;
     const std::size_t truoc = game->sequenceCount();
     host.scheduler().frame();
     EXPECT_FALSE(game->isLuotTiep());

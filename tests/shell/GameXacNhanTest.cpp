@@ -13,7 +13,7 @@ protected:
     }
     // The human has won and the declaration panel waits for him.
     void choXuong() {
-        game->ketThucVan().hienKetThucVan(game->nguoiChoi(), {}, game->nguoiChoi());
+        game->ketThucVan().hienKetThucVan(game->nguoiChoi(), {}, nullptr);
         ASSERT_TRUE(game->ketThucVan().chonCuoc.dangXuong());
     }
 };

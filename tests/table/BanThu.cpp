@@ -137,8 +137,9 @@ KichBanChia keBai(int cai, const std::array<std::string_view, 4>& tay, std::stri
     return kb;
 }
 
-void PanelThu::hienKetThucVan(ChoNgoi& choNgoi, const DsBai& listU, ChoNgoi& /*nguoiChoi*/) {
-    lanHien.push_back({&choNgoi, listU, choNgoi.thongKe.iDiem()});
+void PanelThu::hienKetThucVan(ChoNgoi& choNgoi, const DsBai& listU, const KetQuaVan* daTra) {
+    lanHien.push_back({&choNgoi, listU, choNgoi.thongKe.iDiem(),
+                       daTra ? std::optional<KetQuaVan>(*daTra) : std::nullopt});
 }
 
 BanThu::BanThu(TuyChonBan tuyChon) : DichVuThu(tuyChon.hatGiong, tuyChon.hatGiong * 7919 + 13) {
@@ -150,11 +151,11 @@ BanThu::BanThu(TuyChonBan tuyChon) : DichVuThu(tuyChon.hatGiong, tuyChon.hatGion
         dichVu(), scene.root(),
         [cach](PhongChoi& p, platform::Node& cho, int viTri) -> std::unique_ptr<ChoNgoi> {
             if (viTri == 0) {
-                return std::make_unique<GheNguoiThu>(p, cho);
+                return std::make_unique<ChoNguoiChoi>(p, cho);
             }
             return std::make_unique<GheMayThu>(p, cho, cach);
         },
-        &panel);
+        tuyChon.coPanel ? &panel : nullptr);
 }
 
 BanThu::~BanThu() {
@@ -221,6 +222,18 @@ bool BanThu::chayDenKhi(const std::function<bool()>& xong, double toiDa) {
     return true;
 }
 
+bool BanThu::choi(NuocDi::Loai loai, Card* bai) {
+    if (!ban->van.mo(loai)) {
+        ADD_FAILURE() << "played a move that is not open: " << NuocDi::ten(loai) << "\n"
+                      << ban->inBan();
+        return false;
+    }
+    const bool daChoi = ban->apDung({.loai = loai, .cho = 0, .bai = bai});
+    scene.collectGarbage();
+    kiemTra();
+    return daChoi;
+}
+
 void BanThu::bam(const platform::Ref<platform::Button>& nut) {
     if (!hien(nut)) {
         ADD_FAILURE() << "pressed a hidden button " << (nut ? nut->name() : std::string("(none)"))
@@ -263,8 +276,8 @@ int viTri(const PhongChoi& p) {
 }
 
 void danh(BanThu& t, std::string_view ten) {
-    t.nguoi().duocChon = t.trongTay(t.nguoi(), ten);
-    ASSERT_NE(t.nguoi().duocChon, nullptr) << ten;
+    t.nguoi().chonBai(t.trongTay(t.nguoi(), ten));
+    ASSERT_NE(t.nguoi().baiDuocChon(), nullptr) << ten;
     t.bam(t.p().btDanh);
 }
 

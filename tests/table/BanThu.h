@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GheThu.h"
+#include "table/ChoNguoiChoi.h"
 #include "table/KetThucVanPanel.h"
 #include "table/KichBanChia.h"
 #include "table/PhongChoi.h"
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,9 +36,10 @@ public:
     struct LanHien {
         ChoNgoi* choNgoi;
         DsBai listU;
-        int diemThang; // the winner's tally iDiem() when the panel opened
+        int diemThang;                  // the winner's tally iDiem() when the panel opened
+        std::optional<KetQuaVan> daTra; // what the table paid a computer winner
     };
-    void hienKetThucVan(ChoNgoi& choNgoi, const DsBai& listU, ChoNgoi& nguoiChoi) override;
+    void hienKetThucVan(ChoNgoi& choNgoi, const DsBai& listU, const KetQuaVan* daTra) override;
     void HienNoc(const DsBai& listBai) override { noc = listBai; }
 
     std::vector<LanHien> lanHien;
@@ -49,6 +52,7 @@ struct TuyChonBan {
     bool nangCao = false;
     GheMayThu::CachAn cachAn = GheMayThu::CachAn::AnChan;
     std::uint64_t hatGiong = 1;
+    bool coPanel = true; // false: the table has no round-end panel
 };
 
 // A table in virtual time with the test seats, the recording doubles and a driver that runs the
@@ -64,7 +68,7 @@ public:
     std::unique_ptr<PhongChoi> ban;
 
     PhongChoi& p() { return *ban; }
-    GheNguoiThu& nguoi() { return static_cast<GheNguoiThu&>(ban->nguoiChoi()); }
+    ChoNguoiChoi& nguoi() { return static_cast<ChoNguoiChoi&>(ban->nguoiChoi()); }
     GheMayThu& may(int viTri) { return static_cast<GheMayThu&>(ban->choNgoi(viTri)); }
 
     void datTuyChon(std::string_view key, bool bat);
@@ -83,6 +87,8 @@ public:
     // The time of the next due event (a large value when none).
     double tiepTheo() const;
 
+    // The human's move: fails the test when its kind is not open to him; whether it was made.
+    bool choi(NuocDi::Loai loai, Card* bai = nullptr);
     // Presses a button the player can see: fails the test when it is hidden.
     void bam(const platform::Ref<platform::Button>& nut);
     bool hien(const platform::Ref<platform::Button>& nut) const { return nut && nut->isShown(); }

@@ -42,7 +42,7 @@ TEST(BatDauVan, DealGivesTheDealerTheTurnedUpCardAndTwentyCards) {
                           scene.root(), [](PhongChoi& p, platform::Node& cho, int viTri) {
                               std::unique_ptr<ChoNgoi> s;
                               if (viTri == 0) {
-                                  s = std::make_unique<GheNguoiThu>(p, cho);
+                                  s = std::make_unique<ChoNguoiChoi>(p, cho);
                               } else {
                                   s = std::make_unique<GheMayThu>(p, cho);
                               }
@@ -143,7 +143,7 @@ TEST(BatDauVan, FirstHandOverGoesToTheDealerEvenTheHumanThenRoundTheTable) {
         EXPECT_EQ(t.p().nguoiDangDanh()->trangThai, ChoNgoi::DEN_LUOT);
         EXPECT_EQ(t.p().cai(), nullptr);
         if (cai == 0) {
-            t.nguoi().duocChon = t.nguoi().lBaiTrenTay.back();
+            t.nguoi().chonBai(t.nguoi().lBaiTrenTay.back());
             t.bam(t.p().btDanh);
         } else {
             t.chay(PhongChoi::DOI_DANH);

@@ -69,7 +69,7 @@ TEST(ChoNgoi, ATakenPairIsRecordedUnderItsKey) {
     for (const char* tay : {"7s", "7v"}) {
         BanThu t(TuyChonBan{.cachAn = GheMayThu::CachAn::KhongAn});
         t.moBan(keBai(0, {"7s", tay, "", ""}));
-        t.nguoi().duocChon = t.trongTay(t.nguoi(), "7s");
+        t.nguoi().chonBai(t.trongTay(t.nguoi(), "7s"));
         t.bam(t.p().btDanh);
         t.chay(0.0);
         // Chánh Tổng's turn has begun: take as its take sequence does, before it draws.

@@ -30,8 +30,8 @@ protected:
     }
 
     void layBaiBoc() {
-        t.nguoi().duocChon = t.trongTay(t.nguoi(), "6n");
-        t.nguoi().onClikAn();
+        t.nguoi().chonBai(t.trongTay(t.nguoi(), "6n"));
+        t.nguoi().bam(NuocDi::Loai::An);
         ASSERT_EQ(t.nguoi().trangThai, ChoNgoi::AN);
     }
 
@@ -59,15 +59,17 @@ TEST_F(ChoiTiep, NoButtonIsLeftDuringTheWaitAndTheTurnsOwnComeBackAfterIt) {
     EXPECT_TRUE(t.hien(p.btDuoi));
     EXPECT_FALSE(t.hien(p.btChiu));
     EXPECT_TRUE(p.isScheduled(PhongChoi::TU_DUOI));
-    t.nguoi().duocChon = t.trongTay(t.nguoi(), "6n");
+    t.nguoi().chonBai(t.trongTay(t.nguoi(), "6n"));
     t.bam(p.btAn);
     conLuotDanh();
 }
 
 TEST_F(ChoiTiep, AMoveMadeDuringTheWaitStandsAndIsNotAnsweredAgain) {
-    // However the take reaches the seat meanwhile, the resume must not hand the turn on from a
+    // However the take reaches the seat meanwhile (the seat refuses a move the table holds
+    // closed, so the take is opened here by hand), the resume must not hand the turn on from a
     // seat that now owes its discard.
     t.chay(PhongChoi::DOI_DANH / 2);
+    p.moNuoc(NuocDi::Loai::An, true);
     layBaiBoc();
     t.chay(PhongChoi::DOI_DANH);
     conLuotDanh();

@@ -24,26 +24,4 @@ public:
     bool tinhDanh() override;
 };
 
-// The human seat for the table's tests: no fan, its hand cards get views when played. It binds
-// the table's move buttons to handlers that do what the player's buttons do, so a test presses
-// a shown button; the card to play is chosen in duocChon.
-class GheNguoiThu : public ChoNgoi {
-public:
-    GheNguoiThu(PhongChoi& phongChoi, platform::Node& cho);
-
-    Card* duocChon = nullptr;
-    int soLanTuChoi = 0; // moves refused by the rules
-
-    void chiaBai(DsBai _listBai) override;
-
-    void onClikBoc();
-    void onClikAn();
-    void onClikDanh();
-    void onClikDuoi();
-    void onClikChiu();
-
-    // The first hand card with which the take rules allow taking the card on offer, or null.
-    Card* baiAnDuoc() const;
-};
-
 } // namespace chan::thu

@@ -74,7 +74,7 @@ TEST(LuotChoi, ComputerTurnWaitsFourSecondsThenTwoBeforeTakingOrPassingThenTwoBe
         t.moBan(keBai(0, {"5v", ca.tayMay1, "", ""}, "9n"));
         PhongChoi& p = t.p();
         ChoNgoi& may = p.may1();
-        t.nguoi().duocChon = t.trongTay(t.nguoi(), "5v");
+        t.nguoi().chonBai(t.trongTay(t.nguoi(), "5v"));
         t.bam(p.btDanh);
         t.chay(0.0);
         ASSERT_EQ(viTri(p), 1);
@@ -162,7 +162,7 @@ TEST(LuotChoi, QuickPlayDiscardsTenSecondsAfterATakeOrAClaim) {
             ASSERT_TRUE(t.hien(p.btChiu));
             t.bam(p.btChiu);
         } else {
-            t.nguoi().duocChon = t.trongTay(t.nguoi(), "6n");
+            t.nguoi().chonBai(t.trongTay(t.nguoi(), "6n"));
             t.bam(p.btAn);
         }
         ASSERT_TRUE(t.hien(p.btDanh));

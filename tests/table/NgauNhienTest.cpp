@@ -13,43 +13,50 @@
 namespace chan::thu {
 namespace {
 
-// Presses what a player could press: a random shown button, a random card for a discard, a
-// legal card for a take (or, under the advanced rules, any card).
+// Plays what a player could play: a random kind of the moves open to him, with a random hand
+// card for a discard and a legal one for a take (now and then any card: refused, or under the
+// advanced rules carried out and recorded).
 class NguoiNgauNhien {
 public:
     NguoiNgauNhien(BanThu& t, std::uint64_t hatGiong) : t_(t), rng_(hatGiong) {}
 
-    // Maybe acts now; whether it pressed something.
+    // Maybe acts now; whether it played something.
     bool choi() {
         PhongChoi& p = t_.p();
-        GheNguoiThu& n = t_.nguoi();
-        std::vector<const platform::Ref<platform::Button>*> nut;
-        for (const auto* b :
-             {&p.btBoc, &p.btAn, &p.btDanh, &p.btDuoi, &p.btChiu, &p.btU, &p.btHuy}) {
-            if (t_.hien(*b)) {
-                nut.push_back(b);
+        std::vector<NuocDi::Loai> mo;
+        for (int k = 0; k < NuocDi::SO_LOAI; ++k) {
+            if (p.van.mo(static_cast<NuocDi::Loai>(k))) {
+                mo.push_back(static_cast<NuocDi::Loai>(k));
             }
         }
-        if (nut.empty() || rng_.range(0, 3) == 0) {
+        if (mo.empty() || rng_.range(0, 3) == 0) {
             return false;
         }
-        const auto& b = *nut[static_cast<std::size_t>(rng_.range(0, static_cast<int>(nut.size())))];
-        if (&b == &p.btAn) {
-            n.duocChon = rng_.range(0, 4) == 0 && !n.lBaiTrenTay.empty()
-                             ? n.lBaiTrenTay[static_cast<std::size_t>(
-                                   rng_.range(0, static_cast<int>(n.lBaiTrenTay.size())))]
-                             : n.baiAnDuoc();
-            if (!n.duocChon) {
-                return false;
+        const NuocDi::Loai loai =
+            mo[static_cast<std::size_t>(rng_.range(0, static_cast<int>(mo.size())))];
+        DsBai hopLe;
+        DsBai tatCa;
+        for (const NuocDi& nuoc : p.van.cacNuoc()) {
+            if (nuoc.loai == loai) {
+                tatCa.push_back(nuoc.bai);
+                if (nuoc.hopLe) {
+                    hopLe.push_back(nuoc.bai);
+                }
             }
-        } else if (&b == &p.btDanh) {
-            if (n.lBaiTrenTay.empty()) {
-                return false;
-            }
-            n.duocChon = n.lBaiTrenTay[static_cast<std::size_t>(
-                rng_.range(0, static_cast<int>(n.lBaiTrenTay.size())))];
         }
-        t_.bam(b);
+        Card* bai = nullptr;
+        if (loai == NuocDi::Loai::An) {
+            bai = rng_.range(0, 4) == 0 ? chon(tatCa) : (hopLe.empty() ? nullptr : hopLe.front());
+            if (!bai) {
+                return false;
+            }
+        } else if (loai == NuocDi::Loai::Danh) {
+            bai = chon(tatCa);
+            if (!bai) {
+                return false;
+            }
+        }
+        t_.choi(loai, bai);
         return true;
     }
 
@@ -61,6 +68,12 @@ public:
     }
 
 private:
+    Card* chon(const DsBai& ds) {
+        return ds.empty()
+                   ? nullptr
+                   : ds[static_cast<std::size_t>(rng_.range(0, static_cast<int>(ds.size())))];
+    }
+
     BanThu& t_;
     platform::Rng rng_;
 };

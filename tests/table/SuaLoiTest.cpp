@@ -70,7 +70,7 @@ TEST(SuaLoi, ATakeOrPassAnswersAClaimOfferOnTheHumansOwnDrawnCard) {
         ASSERT_TRUE(p.isDoiChiuU());
         ASSERT_TRUE(p.isScheduled(PhongChoi::TU_BO_CHIU));
         if (an) {
-            t.nguoi().duocChon = t.trongTay(t.nguoi(), "6n");
+            t.nguoi().chonBai(t.trongTay(t.nguoi(), "6n"));
             t.bam(p.btAn);
             ASSERT_EQ(t.nguoi().lBaiAn.size(), 2U);
         } else {
@@ -82,7 +82,7 @@ TEST(SuaLoi, ATakeOrPassAnswersAClaimOfferOnTheHumansOwnDrawnCard) {
         EXPECT_FALSE(p.isScheduled(PhongChoi::TU_BO_CHIU));
         if (an) {
             EXPECT_TRUE(t.hien(p.btDanh));
-            t.nguoi().duocChon = t.nguoi().lBaiTrenTay.back();
+            t.nguoi().chonBai(t.nguoi().lBaiTrenTay.back());
             t.bam(p.btDanh);
         }
         t.chay(0.0);
@@ -174,7 +174,7 @@ TEST(SuaLoi, DiscardingOneOfTwoIdenticalRecordsKeepsEveryRecordInOnePlace) {
         }
     }
     ASSERT_EQ(sau.size(), 2U);
-    t.nguoi().duocChon = sau[1];
+    t.nguoi().chonBai(sau[1]);
     t.bam(t.p().btDanh);
     ASSERT_EQ(nguoi.lBaiDanh.size(), 1U);
     EXPECT_EQ(nguoi.lBaiDanh[0], sau[1]);

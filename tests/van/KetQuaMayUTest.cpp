@@ -1,6 +1,6 @@
-// A computer's win as the round-end panel pays it: the result line and both score changes.
+// A computer's win as the table pays it: the result line and both score changes.
 
-#include "human/KetQuaVan.h"
+#include "van/KetQuaVan.h"
 
 #include <climits>
 #include <gtest/gtest.h>

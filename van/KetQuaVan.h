@@ -7,9 +7,9 @@
 
 namespace chan {
 
-// The outcome of a won round as the round-end panel shows it: the result line and the score
-// changes it brings. Pure functions of the tallies and the options, so every line and every
-// number can be checked without a table.
+// The outcome of a won round: the result line and the score changes it brings. Pure functions
+// of the tallies and the options, so every line and every number can be checked without a
+// table; the table pays what they return and the round-end panel shows it.
 struct KetQuaVan {
     // Texts of the result line.
     static constexpr std::string_view U = " ù: ";
@@ -27,6 +27,10 @@ struct KetQuaVan {
     static constexpr int DIEM_TOI_DA_4_11 = TongKeNguoiChoi::DIEM_TOI_DA_4_11;
     static constexpr int PHAT_4_11 = 11;
     static constexpr int PHAT_BO_U = 12; // the fixed penalty after turning down a win
+
+    // The Chi chi wait: a win on a Chi chi card with this many pairs or more is faulty.
+    static constexpr int SO_CHAN_CHO_CHI = 7;
+    static constexpr std::string_view LOI_CHO_CHI = "chờ Chi rộng";
 
     std::string text;
     // The winner's score change.

@@ -1,4 +1,4 @@
-#include "human/KetQuaVan.h"
+#include "van/KetQuaVan.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,7 +1,7 @@
 // The judging of the human's declaration as pure text and numbers: every outcome, pots on and
 // off, the 4-11 rule.
 
-#include "human/KetQuaVan.h"
+#include "van/KetQuaVan.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
