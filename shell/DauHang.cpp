@@ -59,7 +59,32 @@ DauHang::~DauHang() {
     }
 }
 
+DauHang::Khoa DauHang::khoa() const {
+    Khoa k;
+    std::size_t n = 0;
+    for (int i = 0; i < 4; ++i) {
+        const ChoNgoi& cho = ban_.choNgoi(i);
+        const DanhSachChanCa* an = cho.dsBaiAn.get();
+        const std::array<const DanhSachBai*, 3> hangs = {cho.dsBaiDanh.get(),
+                                                         an ? &an->danhSachTren() : nullptr,
+                                                         an ? &an->danhSachDuoi() : nullptr};
+        for (const DanhSachBai* hang : hangs) {
+            k.soBai[n] = hang ? hang->soBai() : 0;
+            k.viTri[n] = hang ? hang->worldPosition() : Vec2{};
+            ++n;
+        }
+    }
+    k.moi = ban_.van.baiBoc ? ban_.van.baiBoc : ban_.van.baiCuaTren;
+    return k;
+}
+
 void DauHang::capNhat() {
+    const Khoa k = khoa();
+    if (daDat_ && k == khoa_) {
+        return;
+    }
+    daDat_ = true;
+    khoa_ = k;
     for (int i = 0; i < 4; ++i) {
         const ChoNgoi& cho = ban_.choNgoi(i);
         const auto s = static_cast<std::size_t>(i);

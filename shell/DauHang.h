@@ -5,6 +5,7 @@
 #include "platform/Sprite.h"
 
 #include <array>
+#include <cstddef>
 
 namespace chan {
 
@@ -47,8 +48,20 @@ private:
     // Lays the mark under the cards of the rows (hidden when they hold none).
     void duoi(platform::Sprite& vach, const DanhSachBai* tren, const DanhSachBai* duoi);
 
+    // What the bars were laid out from: each row's card count and place, the card on offer
+    // (drawn larger than the rest); nothing is measured again while it stays the same.
+    struct Khoa {
+        std::array<std::size_t, 12> soBai{};
+        std::array<platform::Vec2, 12> viTri{};
+        const void* moi = nullptr;
+        bool operator==(const Khoa&) const = default;
+    };
+    Khoa khoa() const;
+
     PhongChoi& ban_;
     Vach vach_;
+    Khoa khoa_;
+    bool daDat_ = false;
 };
 
 } // namespace chan

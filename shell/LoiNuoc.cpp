@@ -1,6 +1,7 @@
 #include "shell/LoiNuoc.h"
 
 #include "cards/Giatri.h"
+#include "cards/HamVeMang.h"
 
 #include <array>
 
@@ -8,22 +9,9 @@ namespace chan {
 
 namespace {
 
-// Rank words, as the card pictures write them, from Nhị (2) to Cửu (9).
+// Rank words, as the game names the ranks (the rules screen too), from Nhị (2) to Cửu (9).
 constexpr std::array<std::string_view, 8> HANG = {"Nhị", "Tam",  "Tứ",  "Ngũ",
                                                   "Lục", "Thất", "Bát", "Cửu"};
-
-std::string_view chat(int c) {
-    switch (c) {
-    case Giatri::VANJ:
-        return "Vạn";
-    case Giatri::VAWN:
-        return "Văn";
-    case Giatri::SACH:
-        return "Sách";
-    default:
-        return {};
-    }
-}
 
 } // namespace
 
@@ -31,7 +19,7 @@ std::string LoiNuoc::ten(const Card& card) {
     if (card.so == Giatri::CHI_CHI) {
         return std::string(CHI_CHI);
     }
-    const std::string_view c = chat(card.chat);
+    const std::string_view c = HamVeMang::Chat(card.chat);
     if (card.so < Giatri::NHI || card.so > Giatri::CUU || c.empty()) {
         return {};
     }

@@ -9,7 +9,7 @@
 
 namespace chan {
 
-// The words the table uses for cards and moves: a card by the names its picture carries ("Nhị
+// The words the table uses for cards and moves: a card by its rank's and suit's names ("Nhị
 // Vạn", "Bát Sách", "Chi chi"), and one line per move ("Chánh Tổng ăn Nhị Vạn", "Bạn dưới").
 class LoiNuoc {
 public:

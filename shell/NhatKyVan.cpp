@@ -4,6 +4,7 @@
 #include "platform/Label.h"
 #include "platform/Sprite.h"
 #include "shell/BoCucBan.h"
+#include "views/MauBai.h"
 
 #include <algorithm>
 
@@ -15,10 +16,9 @@ using platform::Vec2;
 
 constexpr float LE_TRAI = -NhatKyVan::RONG / 2.0f + 36.0f;
 constexpr float DINH = NhatKyVan::CAO / 2.0f - 80.0f;
-// Each card as the corner a fan shows of it (rank over suit, on the red mark of a red card),
-// side by side before the words, as tall as a line.
-constexpr Vec2 GOC_BAI{54.0f, 42.0f};
-constexpr Vec2 DAU{52.0f, 21.0f};
+// Each card as the corner a fan shows of it (its value mark: the rank over the suit, in the red
+// frame of a red card) on a piece of card face, side by side before the words.
+constexpr Vec2 GOC_BAI{MauBai::KICH_THUOC_SO.x + 8.0f, MauBai::KICH_THUOC_SO.y + 2.0f};
 constexpr float CACH_BAI = GOC_BAI.x + 4.0f;
 constexpr float COT_CHU = LE_TRAI + 4.0f * CACH_BAI + 12.0f;
 constexpr int CO_CHU = 22;
@@ -165,12 +165,14 @@ void NhatKyVan::veLai() {
                 s.setPosition(0.0f, y);
                 s.setDepth(depth);
             };
-            lop("nen", GOC_BAI, 0.0f, DEPTH + 2);
+            lop(std::string(MauBai::NEN), GOC_BAI, 0.0f, DEPTH + 2);
             if (bai.do_) {
-                lop("an", GOC_BAI - Vec2{2.0f, 2.0f}, 0.0f, DEPTH + 3);
+                lop(std::string(MauBai::AN), MauBai::KICH_THUOC_AN, 0.0f, DEPTH + 3);
             }
-            lop(bai.so, DAU, DAU.y / 2.0f, DEPTH + 4);
-            lop(bai.chat, DAU, -DAU.y / 2.0f, DEPTH + 4);
+            // As the value mark lays them: the rank over the whole mark, the suit under it in
+            // the mark's lower part.
+            lop(bai.chat, MauBai::KICH_THUOC_CHAT, MauBai::Y_CHAT_TRONG_DAU, DEPTH + 4);
+            lop(bai.so, MauBai::KICH_THUOC_SO, 0.0f, DEPTH + 5);
             x += CACH_BAI;
         }
         auto& nhan = BoCucBan::taoNhan(hang, "chu", d.chu, {std::max(COT_CHU, x + 8.0f), 0.0f},
