@@ -70,16 +70,7 @@ std::vector<std::string> BangThongKe::cacDong(const TongHopThongKe& th) {
 BangThongKe::BangThongKe(platform::Node& cha, ThongKe thongKe) : thongKe_(thongKe) {
     auto& hop = cha.addChild<platform::Node>(std::string(TEN));
     goc = hop;
-    auto& lot = hop.addChild<platform::Sprite>("lot");
-    lot.setSpriteName(BoCucBan::SPRITE_PANEL);
-    lot.setSize(RONG, CAO);
-    lot.setDepth(DEPTH - 1);
-    // The plate catches every tap on it, so nothing under it is pressed through it.
-    auto& tam = hop.addChild<platform::Button>("nenThongKe");
-    tam.setSpriteName(BoCucBan::SPRITE_PANEL);
-    tam.setSize(RONG, CAO);
-    tam.setDepth(DEPTH);
-    nen = tam;
+    nen = BoCucBan::taoTam(hop, "nenThongKe", {RONG, CAO}, DEPTH);
     BoCucBan::taoNhan(hop, "tieuDe", TIEU_DE, {0.0f, CAO / 2.0f - 40.0f}, 32, DEPTH + 1)
         .setColour(BoCucBan::VANG);
     const float y = -CAO / 2.0f + 50.0f;

@@ -75,6 +75,19 @@ platform::Button& BoCucBan::taoNut(platform::Node& cha, std::string ten, std::st
     return nut;
 }
 
+platform::Button& BoCucBan::taoTam(platform::Node& cha, std::string ten, Vec2 kichThuoc,
+                                   int depth) {
+    auto& lot = cha.addChild<platform::Sprite>("lot");
+    lot.setSpriteName(SPRITE_PANEL);
+    lot.setSize(kichThuoc);
+    lot.setDepth(depth - 1);
+    auto& tam = cha.addChild<platform::Button>(std::move(ten));
+    tam.setSpriteName(SPRITE_PANEL);
+    tam.setSize(kichThuoc);
+    tam.setDepth(depth);
+    return tam;
+}
+
 void BoCucBan::trangTriNut(platform::Button& nut, Vec2 kichThuoc) {
     nut.setSpriteName(SPRITE_NUT);
     nut.setSize(kichThuoc);

@@ -94,6 +94,11 @@ public:
                                     int depth = DEPTH_NUT);
     static platform::Label& taoNhan(platform::Node& cha, std::string ten, std::string_view chu,
                                     platform::Vec2 viTri, int coChu, int depth);
+    // A panel's plate: a button that catches every tap on it (so nothing under the panel is
+    // pressed through it) over a second plate that hides what lies under the slightly
+    // see-through first one.
+    static platform::Button& taoTam(platform::Node& cha, std::string ten, platform::Vec2 kichThuoc,
+                                    int depth);
     // Gives a button of the table the layout's look and text size.
     static void trangTriNut(platform::Button& nut, platform::Vec2 kichThuoc = NUT);
 

@@ -68,16 +68,7 @@ void BoCucBan::datBatDau() {
 
 void BoCucBan::datDsCuoc(platform::Node& goc) {
     auto& panel = goc.addChild<platform::Node>("goDsCuoc");
-    // The plate catches taps on it, so nothing under the list is pressed through it.
-    // The plate is slightly see-through; a second one under it hides the table.
-    auto& lot = panel.addChild<platform::Sprite>("lot");
-    lot.setSpriteName(SPRITE_PANEL);
-    lot.setSize(KICH_THUOC_DS_CUOC);
-    lot.setDepth(DEPTH_PANEL - 1);
-    auto& plate = panel.addChild<platform::Button>("nen");
-    plate.setSpriteName(SPRITE_PANEL);
-    plate.setSize(KICH_THUOC_DS_CUOC);
-    plate.setDepth(DEPTH_PANEL);
+    BoCucBan::taoTam(panel, "nen", KICH_THUOC_DS_CUOC, DEPTH_PANEL);
     const float dinh = KICH_THUOC_DS_CUOC.y / 2.0f;
     taoNhan(panel, "tieuDe", TIEU_DE_CUOC, {0.0f, dinh - 36.0f}, 28, DEPTH_PANEL + 1)
         .setColour(VANG);

@@ -293,16 +293,7 @@ std::vector<HuongDan::Dong> HuongDan::noiDung() {
 HuongDan::HuongDan(platform::Node& cha) : dong_(noiDung()) {
     auto& hop = cha.addChild<platform::Node>(std::string(TEN));
     goc = hop;
-    // The plate catches every tap on it, so nothing under the rules is pressed through them.
-    auto& tam = hop.addChild<platform::Button>("nenHuongDan");
-    tam.setSpriteName(BoCucBan::SPRITE_PANEL);
-    tam.setSize(RONG, CAO);
-    tam.setDepth(DEPTH);
-    nen = tam;
-    auto& lot = hop.addChild<platform::Sprite>("lot");
-    lot.setSpriteName(BoCucBan::SPRITE_PANEL);
-    lot.setSize(RONG, CAO);
-    lot.setDepth(DEPTH - 1);
+    nen = BoCucBan::taoTam(hop, "nenHuongDan", {RONG, CAO}, DEPTH);
     BoCucBan::taoNhan(hop, "tieuDe", TIEU_DE, {0.0f, CAO / 2.0f - 30.0f}, 30, DEPTH + 1)
         .setColour(BoCucBan::VANG);
     const float x = RONG / 2.0f - 70.0f;

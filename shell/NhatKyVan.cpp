@@ -29,17 +29,7 @@ constexpr Vec2 NUT{96.0f, 48.0f};
 NhatKyVan::NhatKyVan(platform::Node& cha) {
     auto& hop = cha.addChild<platform::Node>(std::string(TEN));
     goc = hop;
-    // The plate catches the taps on it, so nothing under the log is pressed through it; a
-    // second one under it hides the table.
-    auto& lot = hop.addChild<platform::Sprite>("lot");
-    lot.setSpriteName(BoCucBan::SPRITE_PANEL);
-    lot.setSize(RONG, CAO);
-    lot.setDepth(DEPTH - 1);
-    auto& tam = hop.addChild<platform::Button>("nenNhatKy");
-    tam.setSpriteName(BoCucBan::SPRITE_PANEL);
-    tam.setSize(RONG, CAO);
-    tam.setDepth(DEPTH);
-    nen = tam;
+    nen = BoCucBan::taoTam(hop, "nenNhatKy", {RONG, CAO}, DEPTH);
     BoCucBan::taoNhan(hop, "tieuDe", TIEU_DE, {0.0f, CAO / 2.0f - 34.0f}, 28, DEPTH + 1)
         .setColour(BoCucBan::VANG);
     const float x = RONG / 2.0f - NUT.x / 2.0f - 16.0f;

@@ -29,7 +29,7 @@ public:
     // Over the table and the round-end panel (a round's end is what a player looks back on),
     // under the rules and the questions.
     static constexpr int DEPTH = 6500;
-    static constexpr float RONG = 760.0f;
+    static constexpr float RONG = 700.0f;
     static constexpr float CAO = 640.0f;
     static constexpr float CAO_DONG = 44.0f;
 
