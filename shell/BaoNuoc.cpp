@@ -92,10 +92,40 @@ void BaoNuoc::bao(int cho, std::string chu) {
     if (d.chu) {
         d.chu->setText(std::move(chu));
     }
+    d.tu = scheduler().now();
     d.goc->show();
-    const std::string ten = hop("an", cho);
-    cancel(ten);
-    schedule(ten, THOI_GIAN, [this, cho] { an(cho); });
+    henAn();
+}
+
+void BaoNuoc::onFrame() {
+    const double bay = scheduler().now();
+    for (Dong& d : dong_) {
+        if (d.goc && d.goc->isShown() && bay - d.tu >= THOI_GIAN - 1e-6) {
+            d.goc->hide();
+        }
+    }
+    henAn();
+}
+
+void BaoNuoc::henAn() {
+    // The lines go at the first frame after THOI_GIAN. Frames come with the table's own steps;
+    // a timer of its own is set only when no step is due soon enough, so the lines add no
+    // wake-up while the table moves.
+    double som = -1.0;
+    for (const Dong& d : dong_) {
+        if (d.goc && d.goc->isShown() && (som < 0.0 || d.tu < som)) {
+            som = d.tu;
+        }
+    }
+    if (som < 0.0 || isScheduled(AN)) {
+        return;
+    }
+    const std::optional<double> tiep = scheduler().nextDue();
+    if (tiep && *tiep <= som + THOI_GIAN_TOI_DA + 1e-6) {
+        return;
+    }
+    const double con = std::max(0.0, som + THOI_GIAN - scheduler().now());
+    schedule(std::string(AN), con, [this] { onFrame(); });
 }
 
 void BaoNuoc::an(int cho) {

@@ -8,6 +8,7 @@
 #include "platform/Sprite.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,11 +17,14 @@ namespace chan {
 class PhongChoi;
 
 // Says every move beside the plate of the seat that made it ("Chánh Tổng ăn Nhị Vạn", "Bạn
-// dưới"), for THOI_GIAN seconds; a seat's next move replaces its line at once. Presentation
-// only: its timers are its own and nothing of the round waits on them.
+// dưới") for THOI_GIAN seconds, or up to THOI_GIAN_TOI_DA when the table's next step comes by
+// then (it goes with that step); a seat's next move replaces its line at once. Presentation
+// only: its timer is its own and nothing of the round waits on it.
 class BaoNuoc final : public platform::Actor {
 public:
     static constexpr double THOI_GIAN = 2.0;
+    static constexpr double THOI_GIAN_TOI_DA = 4.0;
+    static constexpr std::string_view AN = "anBaoNuoc";
     static constexpr int CO_CHU = 20;
     static constexpr float CAO = 34.0f;
     // Over the rows and the fan, under the move buttons and the panels.
@@ -32,9 +36,11 @@ public:
     BaoNuoc(const BaoNuoc&) = delete;
     BaoNuoc& operator=(const BaoNuoc&) = delete;
 
-    // Shows the line beside seat `cho` (0 to 3) and hides it THOI_GIAN seconds from now.
+    // Shows the line beside seat `cho` (0 to 3); see the class for when it goes.
     void bao(int cho, std::string chu);
     void an(int cho);
+    // Hides the lines that have been up THOI_GIAN.
+    void onFrame() override;
     bool dangHien(int cho) const;
     std::string chu(int cho) const;
     // The line's node of a seat (its text and plate), for the layout and for tests.
@@ -44,12 +50,15 @@ public:
     static float rong(std::string_view chu);
 
 private:
+    void henAn();
+
     struct Dong {
         platform::Ref<platform::Node> goc;
         platform::Ref<platform::Sprite> nen;
         platform::Ref<platform::Label> chu;
         // Which side of the line stays put: -1 its left end, 0 its middle, 1 its right end.
         int canh = 0;
+        double tu = 0.0; // when it was shown
     };
     std::array<Dong, 4> dong_;
 };

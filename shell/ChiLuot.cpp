@@ -106,9 +106,17 @@ void ChiLuot::capNhat() {
         }
         return;
     }
-    if (vienBai_) {
+    if (vienBai_ && vienBai_->depth() != bai->Depth()) {
         vienBai_->setDepth(bai->Depth());
     }
+    // The pointer is placed again only when the card, its place or the seat changed.
+    const platform::Node* hang = bai->parent();
+    const KhoaMuiTen khoa{bai, sang, bai->position(), hang ? hang->position() : Vec2{},
+                          bai->scale().x};
+    if (khoa == khoaMuiTen_ && muiTen_->isShown()) {
+        return;
+    }
+    khoaMuiTen_ = khoa;
     // From the middle of the card towards the plate of the seat that may take it.
     const Vec2 goc = ban_.goc->worldPosition();
     const Vec2 tu = bai->sNen()->worldPosition() - goc;

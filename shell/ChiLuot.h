@@ -46,7 +46,17 @@ public:
 private:
     void datBaiMoi(Bai* bai);
 
+    struct KhoaMuiTen {
+        const Bai* bai = nullptr;
+        int cho = -1;
+        platform::Vec2 viTri;
+        platform::Vec2 viTriHang;
+        float scale = 0.0f;
+        bool operator==(const KhoaMuiTen&) const = default;
+    };
+
     PhongChoi& ban_;
+    KhoaMuiTen khoaMuiTen_;
     std::array<platform::Ref<platform::Sprite>, 4> vien_;
     platform::Ref<Bai> baiMoi_;
     platform::Ref<platform::Sprite> vienBai_;

@@ -65,25 +65,21 @@ DauHang::Khoa DauHang::khoa() const {
     for (int i = 0; i < 4; ++i) {
         const ChoNgoi& cho = ban_.choNgoi(i);
         const DanhSachChanCa* an = cho.dsBaiAn.get();
-        const std::array<const DanhSachBai*, 3> hangs = {cho.dsBaiDanh.get(),
-                                                         an ? &an->danhSachTren() : nullptr,
-                                                         an ? &an->danhSachDuoi() : nullptr};
-        for (const DanhSachBai* hang : hangs) {
-            k.soBai[n] = hang ? hang->soBai() : 0;
-            k.viTri[n] = hang ? hang->worldPosition() : Vec2{};
-            ++n;
+        const std::array<const platform::Node*, 3> cac = {cho.goc.get(), cho.dsBaiDanh.get(), an};
+        for (const platform::Node* node : cac) {
+            k.viTri[n++] = node ? node->position() : Vec2{};
         }
     }
-    k.moi = ban_.van.baiBoc ? ban_.van.baiBoc : ban_.van.baiCuaTren;
+    k.van = ban_.soVan();
     return k;
 }
 
 void DauHang::capNhat() {
     const Khoa k = khoa();
-    if (daDat_ && k == khoa_) {
+    if (!doi_ && k == khoa_) {
         return;
     }
-    daDat_ = true;
+    doi_ = false;
     khoa_ = k;
     for (int i = 0; i < 4; ++i) {
         const ChoNgoi& cho = ban_.choNgoi(i);
@@ -105,16 +101,21 @@ void DauHang::duoi(platform::Sprite& vach, const DanhSachBai* tren, const DanhSa
     float phai = -VO_CUNG;
     float day = VO_CUNG;
     for (const DanhSachBai* hang : {tren, duoi}) {
-        for (const Bai* bai : hang ? hang->ListBai() : std::vector<Bai*>{}) {
-            if (!bai->isShownInTree()) {
+        if (!hang || hang->soBai() == 0 || !hang->isShownInTree()) {
+            continue;
+        }
+        // The row's place once; its cards are its children, unturned.
+        const platform::Transform tHang = hang->worldTransform();
+        for (const Bai* bai : hang->ListBai()) {
+            if (!bai->isShown()) {
                 continue;
             }
             // A resting card stands on its lower edge at its origin.
-            const platform::Transform t = bai->worldTransform();
-            const float nua = Bai::KICH_THUOC.x * t.scale.x / 2.0f;
-            trai = std::min(trai, t.position.x - nua);
-            phai = std::max(phai, t.position.x + nua);
-            day = std::min(day, t.position.y);
+            const Vec2 p = tHang.apply(bai->position());
+            const float nua = Bai::KICH_THUOC.x * tHang.scale.x * bai->scale().x / 2.0f;
+            trai = std::min(trai, p.x - nua);
+            phai = std::max(phai, p.x + nua);
+            day = std::min(day, p.y);
         }
     }
     if (trai > phai) {

@@ -31,7 +31,10 @@ public:
     DauHang(const DauHang&) = delete;
     DauHang& operator=(const DauHang&) = delete;
 
+    // Once per frame: lays the bars out again after a move (or a new place of the rows).
     void capNhat();
+    // A move changed the rows: the next frame measures them again.
+    void doiHang() { doi_ = true; }
 
     // The seat's marks: on its plate, under its discard row, under its taken rows.
     platform::Sprite* bien(int cho) const { return at(vach_, cho, 0); }
@@ -48,12 +51,11 @@ private:
     // Lays the mark under the cards of the rows (hidden when they hold none).
     void duoi(platform::Sprite& vach, const DanhSachBai* tren, const DanhSachBai* duoi);
 
-    // What the bars were laid out from: each row's card count and place, the card on offer
-    // (drawn larger than the rest); nothing is measured again while it stays the same.
+    // Where the seats and their rows stand and the round: with the moves (doiHang), what the
+    // bars are laid out from; nothing is measured again while none of it changes.
     struct Khoa {
-        std::array<std::size_t, 12> soBai{};
         std::array<platform::Vec2, 12> viTri{};
-        const void* moi = nullptr;
+        int van = -1;
         bool operator==(const Khoa&) const = default;
     };
     Khoa khoa() const;
@@ -61,7 +63,7 @@ private:
     PhongChoi& ban_;
     Vach vach_;
     Khoa khoa_;
-    bool daDat_ = false;
+    bool doi_ = true;
 };
 
 } // namespace chan

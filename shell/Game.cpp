@@ -255,6 +255,7 @@ void Game::onClickNhatKy() {
 // --- Who did what --------------------------------------------------------------------------------
 
 void Game::ngheNuoc(const SuKienVan& suKien) {
+    dauHang_->doiHang();
     if (vanNhatKy_ != soVan()) {
         vanNhatKy_ = soVan();
         nhatKy_->xoa();

@@ -8,7 +8,11 @@
 
 namespace chan {
 
-GoiY::GoiY(PhongChoi& ban, bool bat) : ban_(ban), bat_(bat) {}
+GoiY::GoiY(PhongChoi& ban, bool bat) : ban_(ban), bat_(bat) {
+    if (auto* nguoi = dynamic_cast<NguoiChoi*>(&ban.nguoiChoi())) {
+        quat_ = nguoi->dsBaiTay;
+    }
+}
 
 void GoiY::datBat(bool bat) {
     bat_ = bat;
@@ -28,8 +32,7 @@ std::vector<const Card*> GoiY::cacBaiAnDuoc(const PhongChoi& ban) {
 }
 
 void GoiY::capNhat() {
-    auto* nguoi = dynamic_cast<NguoiChoi*>(&ban_.nguoiChoi());
-    DanhSachQuat* quat = nguoi ? nguoi->dsBaiTay.get() : nullptr;
+    DanhSachQuat* quat = quat_.get();
     if (!quat) {
         return;
     }
@@ -38,7 +41,7 @@ void GoiY::capNhat() {
                     van.baiCuaTren ? van.baiCuaTren : van.baiBoc,
                     van.mo(NuocDi::Loai::An),
                     van.cho[0].tay.size(),
-                    quat->ListBai().size(),
+                    quat->soBai(),
                     bat_};
     if (khoa == khoa_) {
         return;

@@ -3,11 +3,13 @@
 #include "cards/Card.h"
 #include "platform/Ref.h"
 #include "views/Bai.h"
+#include "views/DanhSachQuat.h"
 
 #include <vector>
 
 namespace chan {
 
+class DanhSachQuat;
 class PhongChoi;
 
 // The learner's hint: while a card is on offer to the human, the cards of his fan that the
@@ -29,6 +31,7 @@ public:
 
 private:
     PhongChoi& ban_;
+    platform::Ref<DanhSachQuat> quat_; // the human's fan
     bool bat_;
     // What the marks were made from: the round, the card on offer, whether the human may take,
     // his hand's size and the fan's size.

@@ -201,6 +201,17 @@ TEST_F(GameNuocDi, AComputerTakeIsSaidBesideThatSeatForTwoSeconds) {
     EXPECT_TRUE(game->baoNuoc().dangHien(cho));
     chay(0.2);
     EXPECT_FALSE(game->baoNuoc().dangHien(cho));
+    // With frames only at due tasks, as a window runs them on an idle table: the line's own
+    // timer takes it away on time.
+    auto& s = host.scheduler();
+    game->baoNuoc().bao(cho, "Tri Huyện dưới");
+    const double tu = s.now();
+    while (game->baoNuoc().dangHien(cho)) {
+        ASSERT_LT(s.now() - tu, BaoNuoc::THOI_GIAN + 0.01) << "the line stays up";
+        ASSERT_GT(s.advanceToNext(60.0), 0.0) << "nothing wakes the table to hide the line";
+        s.frame();
+    }
+    EXPECT_GE(s.now() - tu, BaoNuoc::THOI_GIAN - 1e-6);
     ve();
     EXPECT_LT(demTrang(giua, co), 30) << "the line is still drawn";
 }
