@@ -79,18 +79,34 @@ void DauHang::capNhat() {
     if (!doi_ && k == khoa_) {
         return;
     }
+    const bool moi = !(k == khoa_);
     doi_ = false;
     khoa_ = k;
+    // After a move only the rows whose cards changed are measured: their count, or the card on
+    // offer (drawn larger) coming into or leaving them.
+    const Card* baiMoi = ban_.van.baiBoc ? ban_.van.baiBoc : ban_.van.baiCuaTren;
+    const Bai* viewMoi = baiMoi ? ban_.viewCua(baiMoi) : nullptr;
+    const platform::Node* hangMoi = viewMoi ? viewMoi->parent() : nullptr;
     for (int i = 0; i < 4; ++i) {
         const ChoNgoi& cho = ban_.choNgoi(i);
         const auto s = static_cast<std::size_t>(i);
-        if (vach_[s][1]) {
-            duoi(*vach_[s][1], cho.dsBaiDanh.get(), nullptr);
-        }
-        if (vach_[s][2]) {
-            const DanhSachChanCa* an = cho.dsBaiAn.get();
-            duoi(*vach_[s][2], an ? &an->danhSachTren() : nullptr,
-                 an ? &an->danhSachDuoi() : nullptr);
+        const DanhSachChanCa* an = cho.dsBaiAn.get();
+        const DanhSachBai* tren = an ? &an->danhSachTren() : nullptr;
+        const DanhSachBai* duoiAn = an ? &an->danhSachDuoi() : nullptr;
+        const struct {
+            std::size_t vach;
+            const DanhSachBai* a;
+            const DanhSachBai* b;
+        } cac[] = {{1, cho.dsBaiDanh.get(), nullptr}, {2, tren, duoiAn}};
+        for (const auto& c : cac) {
+            const std::size_t i2 = s * 2 + c.vach - 1;
+            const HangDo d{(c.a ? c.a->soBai() : 0) + (c.b ? c.b->soBai() : 0),
+                           hangMoi && (hangMoi == c.a || hangMoi == c.b)};
+            if (!vach_[s][c.vach] || (!moi && d == hangDo_[i2])) {
+                continue;
+            }
+            hangDo_[i2] = d;
+            duoi(*vach_[s][c.vach], c.a, c.b);
         }
     }
 }

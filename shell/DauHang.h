@@ -64,6 +64,14 @@ private:
     Vach vach_;
     Khoa khoa_;
     bool doi_ = true;
+    // Per bar (seat by seat: discards, taken): its rows' card count and whether they hold the
+    // card on offer, when it was last laid out.
+    struct HangDo {
+        std::size_t soBai = static_cast<std::size_t>(-1);
+        bool coMoi = false;
+        bool operator==(const HangDo&) const = default;
+    };
+    std::array<HangDo, 8> hangDo_{};
 };
 
 } // namespace chan
