@@ -94,7 +94,8 @@ void BaoNuoc::bao(int cho, std::string chu) {
     }
     d.tu = scheduler().now();
     d.goc->show();
-    henAn();
+    // Whether a timer is wanted is decided at the frame: the table's next step is often set
+    // only after the move that is said here.
 }
 
 void BaoNuoc::onFrame() {
@@ -108,9 +109,6 @@ void BaoNuoc::onFrame() {
 }
 
 void BaoNuoc::henAn() {
-    // The lines go at the first frame after THOI_GIAN. Frames come with the table's own steps;
-    // a timer of its own is set only when no step is due soon enough, so the lines add no
-    // wake-up while the table moves.
     double som = -1.0;
     for (const Dong& d : dong_) {
         if (d.goc && d.goc->isShown() && (som < 0.0 || d.tu < som)) {

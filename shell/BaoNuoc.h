@@ -6,6 +6,7 @@
 #include "platform/Ref.h"
 #include "platform/Scheduler.h"
 #include "platform/Sprite.h"
+#include "table/PhongChoi.h"
 
 #include <array>
 #include <optional>
@@ -14,16 +15,18 @@
 
 namespace chan {
 
-class PhongChoi;
-
 // Says every move beside the plate of the seat that made it ("Chánh Tổng ăn Nhị Vạn", "Bạn
-// dưới") for THOI_GIAN seconds, or up to THOI_GIAN_TOI_DA when the table's next step comes by
-// then (it goes with that step); a seat's next move replaces its line at once. Presentation
-// only: its timer is its own and nothing of the round waits on it.
+// dưới") for THOI_GIAN seconds: it goes at the first frame after that. Frames come with the
+// table's steps; only when none is due within THOI_GIAN_TOI_DA (an idle table waiting for the
+// player) does the line set a timer of its own, so while the table plays the lines add no
+// wake-up (and no redraw) of their own. A seat's next move replaces its line at once.
+// Presentation only: nothing of the round waits on the timer.
 class BaoNuoc final : public platform::Actor {
 public:
     static constexpr double THOI_GIAN = 2.0;
-    static constexpr double THOI_GIAN_TOI_DA = 4.0;
+    // At most: past the table's longest wait of its own (the human's automatic first discard
+    // under quick play), so a line never needs a wake-up of its own while the table plays.
+    static constexpr double THOI_GIAN_TOI_DA = PhongChoi::DOI_TU_DANH_CAI + 1.0;
     static constexpr std::string_view AN = "anBaoNuoc";
     static constexpr int CO_CHU = 20;
     static constexpr float CAO = 34.0f;
