@@ -85,6 +85,8 @@ std::string_view tenSuKien(SuKienVan::Loai loai) {
         return "u";
     case L::Hoa:
         return "hoa";
+    case L::TraDiem:
+        return "tradiem";
     }
     return "?";
 }
