@@ -2,7 +2,9 @@
 
 namespace platform {
 
-Button::Button(std::string name) : Sprite(std::move(name)) {}
+Button::Button(std::string name) : Sprite(std::move(name)) {
+    countAsButton();
+}
 
 void Button::setEnabled(bool enabled) {
     if (enabled_ != enabled) {
@@ -33,12 +35,16 @@ bool Button::touchContains(Vec2 worldPoint) const {
 }
 
 bool Button::touchAreaHolds(Vec2 touchSize, const Transform& world, Vec2 point) {
+    return touchAreaHolds(touchSize, Transform::Inverse(world), point);
+}
+
+bool Button::touchAreaHolds(Vec2 touchSize, const Transform::Inverse& world, Vec2 point) {
     // A button scaled to nothing (shrunk away by an animation) covers no point; the inverse
     // would send every point to its centre.
-    if (world.scale.x == 0.0f || world.scale.y == 0.0f) {
+    if (world.isFlat()) {
         return false;
     }
-    return Rect::centred({}, touchSize).contains(world.applyInverse(point));
+    return Rect::centred({}, touchSize).contains(world.apply(point));
 }
 
 } // namespace platform

@@ -49,6 +49,8 @@ public:
     // Whether a touch area of this size, centred on the origin of a space placed on the screen
     // by `world`, holds the point. A zero scale on either axis holds nothing.
     static bool touchAreaHolds(Vec2 touchSize, const Transform& world, Vec2 point);
+    // The same with the world transform's inverse worked out beforehand.
+    static bool touchAreaHolds(Vec2 touchSize, const Transform::Inverse& world, Vec2 point);
 
 private:
     Handler onClick_;

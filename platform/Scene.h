@@ -2,6 +2,7 @@
 
 #include "platform/Node.h"
 #include "platform/Rect.h"
+#include "platform/Transform.h"
 #include "platform/Vec2.h"
 
 #include <cstdint>
@@ -50,6 +51,8 @@ public:
     // coordinates): the highest depth wins, then the later in drawing order (tree order).
     // Null when none.
     Button* buttonAt(Vec2 point) const;
+    // Every enabled button shown in the tree, in tree order, reachable or not.
+    std::vector<Button*> shownButtons() const;
     // Clicks buttonAt(point), then collects garbage. True when a button caught the tap.
     bool tap(Vec2 point);
 
@@ -80,6 +83,24 @@ public:
 private:
     friend class Node;
     void bury(std::unique_ptr<Node> node);
+    // Something that decides where a tap goes changed: the list of buttons is rebuilt.
+    void markTapsChanged() { ++tapsRevision_; }
+
+    // A shown button with its world transform, ready for point tests.
+    struct Hit {
+        Button* button;
+        Transform::Inverse world;
+    };
+    // The shown buttons, topmost first, as they were at hitsRevision_: rebuilt by one walk of
+    // the tree when a button moved, showed, hid, came or went, so routing a tap is a scan of a
+    // short list. Other changes (a text, a picture, a colour) leave it alone.
+    const std::vector<Hit>& hits() const;
+    template <class Test> Button* topmost(Test test) const;
+
+    mutable std::vector<Hit> hits_;
+    mutable std::vector<Button*> shownInTreeOrder_;
+    mutable std::uint64_t hitsRevision_ = ~std::uint64_t{0};
+    std::uint64_t tapsRevision_ = 0;
 
     std::unique_ptr<Node> root_;
     std::vector<std::unique_ptr<Node>> graveyard_;
