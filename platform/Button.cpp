@@ -13,6 +13,21 @@ void Button::setEnabled(bool enabled) {
     }
 }
 
+void Button::setLook(Look look) {
+    if (look_ != look) {
+        look_ = look;
+        changed();
+    }
+}
+
+Colour Button::drawnColour() const {
+    const Colour own = colour();
+    const float shade = look_ == Look::Pressed   ? SHADE_PRESSED
+                        : look_ == Look::Hovered ? SHADE_HOVERED
+                                                 : 1.0f;
+    return {own.r * shade, own.g * shade, own.b * shade, own.a};
+}
+
 void Button::setTouchSize(Vec2 size) {
     touchSize_ = size;
 }

@@ -104,6 +104,55 @@ bool Scene::tap(Vec2 point) {
     return button != nullptr;
 }
 
+void Scene::moveLook(Ref<Button>& holder, Button* button, Button::Look look) {
+    if (holder && holder.get() != button) {
+        holder->setLook(Button::Look::Normal);
+    }
+    holder = button ? Ref<Button>(*button) : Ref<Button>();
+    if (button) {
+        button->setLook(look);
+    }
+}
+
+void Scene::pointerPressed(Vec2 point) {
+    Button* button = buttonAt(point);
+    moveLook(hovered_, nullptr, Button::Look::Normal);
+    moveLook(pressed_, button, Button::Look::Pressed);
+}
+
+void Scene::pointerMoved(Vec2 point) {
+    Button* under = buttonAt(point);
+    if (pressed_) {
+        // Held down: pressed while over it, as a release there would click.
+        pressed_->setLook(under == pressed_.get() ? Button::Look::Pressed : Button::Look::Normal);
+        return;
+    }
+    moveLook(hovered_, under, Button::Look::Hovered);
+}
+
+bool Scene::pointerReleased(Vec2 point) {
+    Button* under = buttonAt(point);
+    Ref<Button> held = pressed_;
+    moveLook(pressed_, nullptr, Button::Look::Normal);
+    const bool caught = held && held.get() == under;
+    if (caught) {
+        held->click();
+    }
+    // What lies under the mouse now: the click may have changed the screen.
+    moveLook(hovered_, buttonAt(point), Button::Look::Hovered);
+    collectGarbage();
+    return caught;
+}
+
+bool Scene::scroll(bool up) {
+    Button* button = buttonForKey(up ? "Up" : "Down");
+    if (button) {
+        button->click();
+    }
+    collectGarbage();
+    return button != nullptr;
+}
+
 Button* Scene::buttonForKey(std::string_view key) const {
     if (key.empty()) {
         return nullptr;
