@@ -216,6 +216,22 @@ void Game::onClickBack() {
     henGio_.schedule(std::string(HUY_THOAT), THOI_GIAN_THOAT, [this] { huyThoat(); });
 }
 
+void Game::phimBack() {
+    if (xacNhan_->isShown() || huongDan_->isShown()) {
+        onClickBack(); // closes them
+        return;
+    }
+    if (caiDat_->isShown()) {
+        caiDat_->close();
+        return;
+    }
+    if (goDsCuoc && goDsCuoc->isShown()) {
+        onClickAnDsCuoc();
+        return;
+    }
+    onClickBack();
+}
+
 void Game::huyThoat() {
     bThoat = false;
 }
