@@ -162,6 +162,8 @@ public:
 private:
     void ganNut();
     void ganPhim();
+    // The human's fan, or null (a table without the human's own seat).
+    DanhSachQuat* quatNguoiChoi() const;
     void chiaVanMoi();
     void roiBan();
     // Keeps the settled round (at the next frame, once every score of it is paid).
