@@ -3,6 +3,7 @@
 
 #include "GameBan.h"
 #include "human/NguoiChoi.h"
+#include "platform/Label.h"
 #include "views/DanhSachQuat.h"
 
 namespace chan::test {
@@ -55,6 +56,17 @@ TEST_F(GamePhimQuatTest, TheRulesPanelKeepsItsOwnArrows) {
     EXPECT_EQ(nguoi().baiDuocChon(), nullptr);
     scene.pressKey("Left"); // no button of the rules takes it
     EXPECT_EQ(quat().viTriTieuDiem(), truoc - 1);
+}
+
+TEST_F(GamePhimQuatTest, EveryMoveButtonShowsItsKey) {
+    for (const auto* nut : {&game->btBoc, &game->btAn, &game->btDanh, &game->btDuoi, &game->btChiu,
+                            &game->btU, &game->btHuy}) {
+        ASSERT_TRUE(*nut);
+        const auto* phim = (*nut)->findChild<platform::Label>("phim");
+        ASSERT_NE(phim, nullptr) << (*nut)->name();
+        EXPECT_FALSE((*nut)->key().empty()) << (*nut)->name();
+        EXPECT_EQ(phim->text(), (*nut)->key()) << (*nut)->name();
+    }
 }
 
 } // namespace
