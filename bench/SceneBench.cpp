@@ -49,6 +49,14 @@ Node& addCard(Node& parent, int depth) {
 struct Table {
     Scene scene;
     std::vector<Grid*> rows;
+    bool nudged_ = false;
+
+    // Moves the first card of the first row back and forth by one unit: a change of the table
+    // that a tap must see.
+    void nudge() {
+        nudged_ = !nudged_;
+        rows[0]->childAt(0)->setPosition(nudged_ ? 1.0f : 0.0f, 0);
+    }
 
     explicit Table(int cards) {
         for (int r = 0; r < 8; ++r) {
@@ -89,11 +97,8 @@ BENCHMARK(BM_TapRouting)->Arg(20)->Arg(100);
 // A tap right after a card moved: the scene lists its buttons again first.
 void BM_TapRoutingAfterAMove(benchmark::State& state) {
     Table table(static_cast<int>(state.range(0)));
-    Node& card = *table.rows[0]->childAt(0);
-    float x = 0;
     for (auto _ : state) {
-        x = x > 0 ? 0.0f : 1.0f;
-        card.setPosition(x, 0);
+        table.nudge();
         benchmark::DoNotOptimize(table.scene.buttonAt({-400, -250}));
     }
 }
@@ -103,12 +108,9 @@ BENCHMARK(BM_TapRoutingAfterAMove)->Arg(20)->Arg(100);
 // tap reaches it, after a change of the table.
 void BM_SimTapPoints(benchmark::State& state) {
     Table table(static_cast<int>(state.range(0)));
-    Node& card = *table.rows[0]->childAt(0);
-    float x = 0;
     std::size_t reached = 0;
     for (auto _ : state) {
-        x = x > 0 ? 0.0f : 1.0f;
-        card.setPosition(x, 0);
+        table.nudge();
         reached = 0;
         for (const Button* button : chan::SimTaps::shownButtons(table.scene.root())) {
             reached += chan::SimTaps::tapPoint(table.scene, *button) ? 1 : 0;
