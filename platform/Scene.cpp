@@ -115,12 +115,14 @@ void Scene::moveLook(Ref<Button>& holder, Button* button, Button::Look look) {
 }
 
 void Scene::pointerPressed(Vec2 point) {
+    pointer_ = point;
     Button* button = buttonAt(point);
     moveLook(hovered_, nullptr, Button::Look::Normal);
     moveLook(pressed_, button, Button::Look::Pressed);
 }
 
 void Scene::pointerMoved(Vec2 point) {
+    pointer_ = point;
     Button* under = buttonAt(point);
     if (pressed_) {
         // Held down: pressed while over it, as a release there would click.
@@ -131,6 +133,7 @@ void Scene::pointerMoved(Vec2 point) {
 }
 
 bool Scene::pointerReleased(Vec2 point) {
+    pointer_ = point;
     Button* under = buttonAt(point);
     Ref<Button> held = pressed_;
     moveLook(pressed_, nullptr, Button::Look::Normal);
@@ -142,6 +145,17 @@ bool Scene::pointerReleased(Vec2 point) {
     moveLook(hovered_, buttonAt(point), Button::Look::Hovered);
     collectGarbage();
     return caught;
+}
+
+void Scene::pointerLeft() {
+    pointer_.reset();
+    moveLook(hovered_, nullptr, Button::Look::Normal);
+}
+
+void Scene::refreshPointer() {
+    if (pointer_) {
+        pointerMoved(*pointer_);
+    }
 }
 
 bool Scene::scroll(bool up) {

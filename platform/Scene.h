@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,11 @@ public:
     void pointerPressed(Vec2 point);
     void pointerMoved(Vec2 point);
     bool pointerReleased(Vec2 point);
+    // The mouse left the window: nothing is hovered.
+    void pointerLeft();
+    // The looks again for where the pointer last was, after the scene changed under a still
+    // mouse (a button hidden, another shown there); the window host calls it every frame.
+    void refreshPointer();
     // The button held down by the pointer, or null.
     Button* pressedButton() const { return pressed_.get(); }
 
@@ -125,6 +131,7 @@ private:
 
     Ref<Button> hovered_;
     Ref<Button> pressed_;
+    std::optional<Vec2> pointer_;
 
     std::unique_ptr<Node> root_;
     std::vector<std::unique_ptr<Node>> graveyard_;

@@ -274,6 +274,7 @@ void Window::run(ScreenDirector& screens, Scheduler& scheduler,
         Scene* scene = currentScene(screens);
         if (scene) {
             scene->collectGarbage();
+            scene->refreshPointer(); // the screen may have changed under a still mouse
         }
         fitLogicalSize(scene);
 
@@ -310,6 +311,8 @@ void Window::handle(const SDL_Event& event, ScreenDirector& screens, Scene* scen
             dirty_ = true;
         } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
             dirty_ = true;
+        } else if (event.window.event == SDL_WINDOWEVENT_LEAVE && scene) {
+            scene->pointerLeft();
         }
         break;
     case SDL_RENDER_TARGETS_RESET:

@@ -358,6 +358,21 @@ TEST_F(TapRouting, ThePointerShowsHoverAndPressedLooks) {
     EXPECT_EQ(low.drawnColour(), low.colour());
 }
 
+TEST_F(TapRouting, TheLooksFollowTheSceneUnderAStillMouse) {
+    using Look = Button::Look;
+    scene.refreshPointer(); // no mouse yet: nothing lights up
+    EXPECT_EQ(high.look(), Look::Normal);
+    scene.pointerMoved({60, 0});
+    panel.hide();
+    scene.refreshPointer();
+    EXPECT_EQ(high.look(), Look::Normal) << "a hidden button keeps no look";
+    EXPECT_EQ(low.look(), Look::Hovered);
+    scene.pointerLeft();
+    EXPECT_EQ(low.look(), Look::Normal);
+    scene.refreshPointer();
+    EXPECT_EQ(low.look(), Look::Normal);
+}
+
 TEST_F(TapRouting, APressedButtonDestroyedBeforeTheReleaseClicksNothing) {
     int clicks = 0;
     high.setOnClick([&] { ++clicks; });
