@@ -274,6 +274,7 @@ void Window::run(ScreenDirector& screens, Scheduler& scheduler,
         Scene* scene = currentScene(screens);
         if (scene) {
             scene->collectGarbage();
+            scene->refreshPointer(); // the screen may have changed under a still mouse
         }
         fitLogicalSize(scene);
 
@@ -310,6 +311,8 @@ void Window::handle(const SDL_Event& event, ScreenDirector& screens, Scene* scen
             dirty_ = true;
         } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
             dirty_ = true;
+        } else if (event.window.event == SDL_WINDOWEVENT_LEAVE && scene) {
+            scene->pointerLeft();
         }
         break;
     case SDL_RENDER_TARGETS_RESET:
@@ -321,10 +324,22 @@ void Window::handle(const SDL_Event& event, ScreenDirector& screens, Scene* scen
         dirty_ = true;
         break;
     case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
         // SDL has already moved the point onto the logical surface; touches arrive this way
-        // too, as SDL turns them into mouse events.
+        // too, as SDL turns them into mouse events. A button acts on the release.
         if (event.button.button == SDL_BUTTON_LEFT && scene) {
-            scene->tap(Pacing::toScene(event.button.x, event.button.y, scene->screenSize()));
+            const Vec2 at = Pacing::toScene(event.button.x, event.button.y, scene->screenSize());
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                scene->pointerPressed(at);
+            } else {
+                scene->pointerReleased(at);
+            }
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (scene) {
+            scene->pointerMoved(
+                Pacing::toScene(event.motion.x, event.motion.y, scene->screenSize()));
         }
         break;
     case SDL_KEYDOWN: {
@@ -347,7 +362,7 @@ void Window::handle(const SDL_Event& event, ScreenDirector& screens, Scene* scen
         if (scene && event.wheel.y != 0) {
             const bool up =
                 (event.wheel.y > 0) != (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED);
-            scene->pressKey(up ? "Up" : "Down");
+            scene->scroll(up);
         }
         break;
     default:
