@@ -15,7 +15,7 @@ protected:
         KichBanChia kb;
         kb.cai = 0; // the human plays first: the fan can be tapped
         taoBan(kb);
-        ASSERT_EQ(game->nguoiDangDanh, &game->nguoiChoi());
+        ASSERT_EQ(game->nguoiDangDanh(), &game->nguoiChoi());
     }
     NguoiChoi& nguoi() { return dynamic_cast<NguoiChoi&>(game->nguoiChoi()); }
     DanhSachQuat& quat() { return *nguoi().dsBaiTay; }
@@ -29,18 +29,18 @@ TEST_F(GamePhimQuatTest, ArrowsAndSpaceRaiseTheFocusedCardOfTheFan) {
     scene.pressKey("Left");
     scene.pressKey("Left");
     EXPECT_EQ(quat().viTriTieuDiem(), giua - 2);
-    EXPECT_EQ(nguoi().baiDuocChon(), nullptr);
+    EXPECT_EQ(nguoi().baiDuocChonView(), nullptr);
     scene.pressKey("Space");
-    EXPECT_EQ(nguoi().baiDuocChon(), quat().baiTieuDiem());
+    EXPECT_EQ(nguoi().baiDuocChonView(), quat().baiTieuDiem());
     scene.pressKey("Down");
-    EXPECT_EQ(nguoi().baiDuocChon(), nullptr);
+    EXPECT_EQ(nguoi().baiDuocChonView(), nullptr);
     scene.pressKey("Right");
     scene.pressKey("Up");
-    ASSERT_NE(nguoi().baiDuocChon(), nullptr);
-    EXPECT_EQ(nguoi().baiDuocChon(), quat().getBaiAt(giua - 1));
+    ASSERT_NE(nguoi().baiDuocChonView(), nullptr);
+    EXPECT_EQ(nguoi().baiDuocChonView(), quat().getBaiAt(giua - 1));
     // The raised card goes with the move button, as a tapped one does.
     const std::size_t truoc = quat().soBai();
-    const Bai* chon = nguoi().baiDuocChon();
+    const Bai* chon = nguoi().baiDuocChonView();
     bam(game->btDanh);
     EXPECT_EQ(quat().soBai(), truoc - 1);
     const auto ds = quat().ListBai();
@@ -53,7 +53,7 @@ TEST_F(GamePhimQuatTest, TheRulesPanelKeepsItsOwnArrows) {
     const int truoc = quat().viTriTieuDiem();
     scene.pressKey("Up"); // scrolls the rules
     scene.pressKey("Down");
-    EXPECT_EQ(nguoi().baiDuocChon(), nullptr);
+    EXPECT_EQ(nguoi().baiDuocChonView(), nullptr);
     scene.pressKey("Left"); // no button of the rules takes it
     EXPECT_EQ(quat().viTriTieuDiem(), truoc - 1);
 }
