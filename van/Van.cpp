@@ -303,6 +303,7 @@ void Van::boNghe(int id) {
 }
 
 void Van::phat(const SuKienVan& suKien) {
+    ++soSuKien_;
     canKiemTra_ = KIEM_TRA && khiViPham_;
     if (nghe_.empty()) {
         return;
