@@ -57,8 +57,8 @@ public:
 
     // Where each seat's node sits, in seat order (0 the human).
     static constexpr std::array<platform::Vec2, 4> VI_TRI_CHO = {
-        platform::Vec2{0.0f, -110.0f}, platform::Vec2{470.0f, 30.0f}, platform::Vec2{0.0f, 200.0f},
-        platform::Vec2{-470.0f, 30.0f}};
+        platform::Vec2{0.0f, -110.0f}, platform::Vec2{450.0f, 30.0f}, platform::Vec2{0.0f, 200.0f},
+        platform::Vec2{-450.0f, 30.0f}};
 
     // Texts of the buttons the layout adds.
     static constexpr std::string_view CHU_THOAT = "Thoát";
