@@ -3,10 +3,14 @@
 #include "human/NguoiChoi.h"
 #include "platform/Anchor.h"
 #include "platform/Scene.h"
+#include "platform/Shake.h"
+#include "platform/Transform.h"
 #include "table/ChoNgoi.h"
 #include "table/PhongChoi.h"
 #include "views/Bai.h"
 #include "views/DanhSachChanCa.h"
+#include "views/DanhSachQuat.h"
+#include "views/TruotBai.h"
 
 #include <algorithm>
 #include <string>
@@ -57,6 +61,7 @@ constexpr Vec2 VI_TRI_HUY{(COT_1 + COT_2) / 2.0f, DONG_4};
 // The middle of the table, between the top seat's rows and the fan: the stock lying across with
 // its count beside it, then the pot display.
 constexpr Vec2 VI_TRI_NOC{70.0f, 75.0f};
+constexpr float SCALE_NOC = 0.6f;
 constexpr Vec2 VI_TRI_SO_CAY{150.0f, 75.0f};
 constexpr Vec2 VI_TRI_GA{215.0f, 75.0f};
 constexpr Vec2 VI_TRI_LUAT{0.0f, 338.0f};
@@ -114,6 +119,53 @@ BoCucBan::BoCucBan(PhongChoi& ban) : ban_(ban) {
     datMenu(goc);
     datDsCuoc(goc);
     capNhatDiem();
+    datChuyenDong();
+}
+
+BoCucBan::~BoCucBan() {
+    ban_.dichVu.vibration.clearShakeHandler(this);
+}
+
+void BoCucBan::datChuyenDong() {
+    platform::Vibration& rung = ban_.dichVu.vibration;
+    if (!rung.drawsMotion() || !ban_.goc) {
+        return;
+    }
+    platform::Scheduler& lich = ban_.dichVu.scheduler;
+    truot_ = std::make_unique<TruotBai>(lich, *ban_.goc,
+                                        [this](const Bai& bai) { return nguonBai(bai); });
+    for (int i = 0; i < 4; ++i) {
+        ChoNgoi& cho = ban_.choNgoi(i);
+        if (cho.dsBaiDanh) {
+            truot_->theoDoi(*cho.dsBaiDanh);
+        }
+        if (cho.dsBaiAn) {
+            truot_->theoDoi(cho.dsBaiAn->danhSachTren());
+            truot_->theoDoi(cho.dsBaiAn->danhSachDuoi());
+        }
+        if (auto* nguoi = dynamic_cast<NguoiChoi*>(&cho); nguoi && nguoi->dsBaiTay) {
+            truot_->theoDoi(*nguoi->dsBaiTay);
+        }
+    }
+    lac_ = std::make_unique<platform::Shake>(lich, ban_.goc);
+    rung.setShakeHandler(this, [this] { lac_->start(); });
+}
+
+platform::Transform BoCucBan::nguonBai(const Bai& bai) const {
+    // A computer's hand card comes out of its plate; drawn and dealt cards off the stock.
+    const bool tuNoc = bai.card() && bai.card()->isNoc;
+    for (int i = 1; i < 4 && !tuNoc; ++i) {
+        const ChoNgoi& cho = ban_.choNgoi(i);
+        if (cho.goc && cho.goc->isAncestorOf(bai)) {
+            return {cho.goc->position() + VI_TRI_HANG[static_cast<std::size_t>(i)].bien,
+                    0.0f,
+                    {SCALE_HANG * Bai::SCALE_MAY, SCALE_HANG * Bai::SCALE_MAY}};
+        }
+    }
+    // The stock lies across: a card on it has its lower edge at the pile's right end.
+    return {VI_TRI_NOC + Vec2{Bai::KICH_THUOC.y * SCALE_NOC / 2.0f, 0.0f},
+            90.0f,
+            {SCALE_NOC, SCALE_NOC}};
 }
 
 void BoCucBan::datNen(platform::Node& goc) {
@@ -217,7 +269,7 @@ void BoCucBan::datGiua() {
     platform::Node& goc = *ban_.goc;
     auto& pile = goc.addChild<platform::Sprite>("noc");
     pile.setSpriteName(SPRITE_LUNG);
-    pile.setSize(Bai::KICH_THUOC * 0.6f);
+    pile.setSize(Bai::KICH_THUOC * SCALE_NOC);
     pile.setPosition(VI_TRI_NOC);
     pile.setRotation(90.0f);
     pile.setDepth(DEPTH_BIEN);
@@ -268,15 +320,17 @@ void BoCucBan::datMenu(platform::Node& goc) {
     // One row along the top edge, so that the side seats' plates below it keep their corner.
     constexpr Vec2 NUT_HUONG_DAN{140.0f, NUT_MENU.y};
     constexpr float CACH = 10.0f;
-    btThoat = taoNut(trai, "btThoat", CHU_THOAT, {}, NUT_MENU);
+    // Made in this order (exit, give up, rules) whatever their places: the random player of the
+    // simulator finds buttons in the order they were made.
     const float xHuongDan = (NUT_MENU.x + NUT_HUONG_DAN.x) / 2.0f + CACH;
+    btThoat = taoNut(trai, "btThoat", CHU_THOAT, {}, NUT_MENU);
+    btMoi = taoNut(trai, "btMoi", CHU_VAN_MOI,
+                   {xHuongDan + (NUT_HUONG_DAN.x + NUT_MENU.x) / 2.0f + CACH, 0.0f}, NUT_MENU);
     btHuongDan = taoNut(trai, "btHuongDan", CHU_HUONG_DAN, {xHuongDan, 0.0f}, NUT_HUONG_DAN);
     btHuongDan->setKey("F1");
     if (auto* chu = btHuongDan->findChild<platform::Label>("chu")) {
         chu->setFontSize(CO_CHU_NUT - 4);
     }
-    btMoi = taoNut(trai, "btMoi", CHU_VAN_MOI,
-                   {xHuongDan + (NUT_HUONG_DAN.x + NUT_MENU.x) / 2.0f + CACH, 0.0f}, NUT_MENU);
 
     auto& phai = goc.addChild<platform::Anchor>("menuPhai");
     phai.setSize(NUT_MENU);
