@@ -120,9 +120,16 @@ BoCucBan::BoCucBan(PhongChoi& ban) : ban_(ban) {
     datDsCuoc(goc);
     capNhatDiem();
     datChuyenDong();
+    // The last round's scores sit where the move buttons come back: they go with the deal.
+    ngheChia_ = ban_.van.nghe([this](const SuKienVan& suKien) {
+        if (suKien.loai == SuKienVan::Loai::Chia && ban_.dsDiem) {
+            ban_.dsDiem->hide();
+        }
+    });
 }
 
 BoCucBan::~BoCucBan() {
+    ban_.van.boNghe(ngheChia_);
     ban_.dichVu.vibration.clearShakeHandler(this);
 }
 

@@ -149,6 +149,7 @@ private:
     PhongChoi& ban_;
     std::unique_ptr<TruotBai> truot_;
     std::unique_ptr<platform::Shake> lac_;
+    int ngheChia_ = 0;
 };
 
 } // namespace chan

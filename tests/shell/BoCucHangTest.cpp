@@ -220,6 +220,17 @@ TEST_P(BoCucHangTest, TheStockCountSitsBesideThePile) {
     EXPECT_FALSE(coc.contains(game->lblSoCay->worldPosition()));
 }
 
+TEST_P(BoCucHangTest, TheLastRoundsScoresGoWithTheNextDeal) {
+    // They share their place with the move buttons, which come back with the deal.
+    taoBan();
+    game->Phat();
+    ASSERT_TRUE(game->dsDiem->isShownInTree());
+    bam(game->boCuc().btVanMoi);
+    chay(1.0);
+    EXPECT_GE(game->soVan(), 2);
+    EXPECT_FALSE(game->dsDiem->isShownInTree());
+}
+
 INSTANTIATE_TEST_SUITE_P(ManHinh, BoCucHangTest,
                          ::testing::Values(Vec2{1280.0f, 720.0f}, Vec2{1024.0f, 768.0f},
                                            Vec2{320.0f, 180.0f}, Vec2{1920.0f, 1080.0f}),
