@@ -64,7 +64,9 @@ constexpr Vec2 VI_TRI_NOC{70.0f, 75.0f};
 constexpr float SCALE_NOC = 0.6f;
 constexpr Vec2 VI_TRI_SO_CAY{150.0f, 75.0f};
 constexpr Vec2 VI_TRI_GA{215.0f, 75.0f};
-constexpr Vec2 VI_TRI_LUAT{0.0f, 338.0f};
+// The round's rules, shown at its end: under the round's number at the top edge (on it they were
+// unreadable), over the top seat's rows.
+constexpr Vec2 VI_TRI_LUAT{0.0f, 310.0f};
 constexpr float VI_TRI_THONG_BAO_Y = 95.0f;
 
 } // namespace

@@ -231,6 +231,18 @@ TEST_P(BoCucHangTest, TheLastRoundsScoresGoWithTheNextDeal) {
     EXPECT_FALSE(game->dsDiem->isShownInTree());
 }
 
+TEST_P(BoCucHangTest, TheRulesShownAtTheEndKeepOffTheRoundNumberAndTheRows) {
+    taoBan();
+    dayHang();
+    // The widest rule text at its size, and the round number's line.
+    const Rect luat = Rect::centred(game->lblLuat->worldPosition(), {300.0f, 24.0f});
+    const Rect soBan = Rect::centred(game->lblSoBan->worldPosition(), {200.0f, 20.0f});
+    EXPECT_FALSE(giaoNhau(luat, soBan)) << inVung(luat) << " " << inVung(soBan);
+    for (const Manh& h : cacHang()) {
+        EXPECT_FALSE(giaoNhau(luat, h.vung)) << h.ten << " " << inVung(h.vung);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ManHinh, BoCucHangTest,
                          ::testing::Values(Vec2{1280.0f, 720.0f}, Vec2{1024.0f, 768.0f},
                                            Vec2{320.0f, 180.0f}, Vec2{1920.0f, 1080.0f}),
