@@ -6,6 +6,7 @@
 #include "platform/AssetDir.h"
 #include "platform/CurlHttp.h"
 #include "platform/DataDir.h"
+#include "platform/ShakingVibration.h"
 #include "platform/SilentSound.h"
 #include "platform/XdgUrlOpener.h"
 #include "platform/headless/HeadlessHost.h"
@@ -161,7 +162,10 @@ std::optional<int> runWindow(const RunContext& context) {
         platform::sdl::MixerSound sound(assets / "sounds", context.log,
                                         platform::sdl::MixerSound::Start::Later);
         platform::sdl::SdlImageDecoder images;
-        platform::HeadlessHost host(hostOptions(context, sound, images, true));
+        platform::ShakingVibration vibration;
+        platform::HeadlessHost::Options options = hostOptions(context, sound, images, true);
+        options.vibration = &vibration;
+        platform::HeadlessHost host(options);
         HouseAdverts house(context, host);
         house.addScreens(context);
         if (!loadScreen(context, host.screens())) {
