@@ -1,6 +1,7 @@
 #include "platform/sdl/MixerSound.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace platform::sdl {
 
@@ -16,6 +17,46 @@ bool plainName(std::string_view name) {
 }
 
 } // namespace
+
+// SDL2_mixer, loaded at the sound's start. It stays loaded for the life of the program: the
+// sound-server libraries under it keep threads that must not outlive their code.
+struct MixerSound::Library {
+    // The library's name as the package installs it (its soname).
+    static constexpr const char* FILE = "libSDL2_mixer-2.0.so.0";
+
+    int (*openAudio)(int, Uint16, int, int) = nullptr;
+    void (*closeAudio)() = nullptr;
+    int (*allocateChannels)(int) = nullptr;
+    int (*volume)(int, int) = nullptr;
+    int (*haltChannel)(int) = nullptr;
+    int (*playChannelTimed)(int, Mix_Chunk*, int, int) = nullptr;
+    Mix_Chunk* (*loadWav)(SDL_RWops*, int) = nullptr;
+    void (*freeChunk)(Mix_Chunk*) = nullptr;
+
+    // Null, with SDL's error set, when the library or one of its entry points is missing.
+    static std::unique_ptr<Library> load() {
+        void* object = SDL_LoadObject(FILE);
+        if (!object) {
+            return nullptr;
+        }
+        auto mix = std::make_unique<Library>();
+        bool found = true;
+        auto find = [&](auto& entry, const char* name) {
+            entry = reinterpret_cast<std::remove_reference_t<decltype(entry)>>(
+                SDL_LoadFunction(object, name));
+            found = found && entry != nullptr;
+        };
+        find(mix->openAudio, "Mix_OpenAudio");
+        find(mix->closeAudio, "Mix_CloseAudio");
+        find(mix->allocateChannels, "Mix_AllocateChannels");
+        find(mix->volume, "Mix_Volume");
+        find(mix->haltChannel, "Mix_HaltChannel");
+        find(mix->playChannelTimed, "Mix_PlayChannelTimed");
+        find(mix->loadWav, "Mix_LoadWAV_RW");
+        find(mix->freeChunk, "Mix_FreeChunk");
+        return found ? std::move(mix) : nullptr;
+    }
+};
 
 MixerSound::MixerSound(std::filesystem::path clipDir, platform::Log& log, Start when)
     : clipDir_(std::move(clipDir)), log_(log) {
@@ -34,22 +75,28 @@ void MixerSound::start() {
         return;
     }
     subsystem_ = true;
+    mix_ = Library::load();
+    if (!mix_) {
+        log_.error(std::string("no audio, the game stays silent: cannot load ") + Library::FILE +
+                   ": " + SDL_GetError());
+        return;
+    }
     // After a failed open the subsystem stays up until the sound goes: shutting it down waits
     // for SDL's device-watch thread, a pause the player would see at start-up.
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (mix_->openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         log_.error(std::string("no audio, the game stays silent: ") + Mix_GetError());
         return;
     }
     open_ = true;
-    Mix_AllocateChannels(16);
+    mix_->allocateChannels(16);
     setVolume(volume_);
 }
 
 MixerSound::~MixerSound() {
     if (open_) {
-        Mix_HaltChannel(-1);
+        mix_->haltChannel(-1);
         clips_.clear();
-        Mix_CloseAudio();
+        mix_->closeAudio();
     }
     if (subsystem_) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -62,14 +109,14 @@ void MixerSound::play(std::string_view name) {
     }
     if (Mix_Chunk* chunk = clip(name)) {
         // All channels busy is not worth a log line: the clip is simply not heard.
-        Mix_PlayChannel(-1, chunk, 0);
+        mix_->playChannelTimed(-1, chunk, 0, -1);
     }
 }
 
 void MixerSound::setVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
     if (open_) {
-        Mix_Volume(-1, static_cast<int>(volume_ * MIX_MAX_VOLUME + 0.5f));
+        mix_->volume(-1, static_cast<int>(volume_ * MIX_MAX_VOLUME + 0.5f));
     }
 }
 
@@ -78,7 +125,7 @@ Mix_Chunk* MixerSound::clip(std::string_view name) {
     if (it != clips_.end()) {
         return it->second.get();
     }
-    ChunkHandle chunk;
+    ChunkHandle chunk(nullptr, mix_->freeChunk);
     if (!plainName(name)) {
         log_.error("sound clip name refused: \"" + std::string(name) + "\"");
     } else {
@@ -86,7 +133,7 @@ Mix_Chunk* MixerSound::clip(std::string_view name) {
         // The file is opened and closed here: SDL_mixer leaks the file handle it opens itself
         // when the file is not a sound it can read.
         if (SDL_RWops* in = SDL_RWFromFile(file.string().c_str(), "rb")) {
-            chunk.reset(Mix_LoadWAV_RW(in, 0));
+            chunk.reset(mix_->loadWav(in, 0));
             SDL_RWclose(in);
         }
         if (!chunk) {

@@ -4,8 +4,10 @@
 #include "platform/Sound.h"
 #include "platform/sdl/Handles.h"
 
+#include <SDL_mixer.h>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,7 +19,8 @@ namespace platform::sdl {
 //
 // Opening the audio device can take a long time (and failing to, longer still), so a window
 // makes the sound with Start::Later and calls start() once its first frame is on the screen;
-// until then clips are not heard.
+// until then clips are not heard. SDL2_mixer itself (and the dozens of codec and sound-server
+// libraries it pulls in) is loaded by start() too, not when the program starts.
 class MixerSound final : public platform::Sound {
 public:
     enum class Start { Now, Later };
@@ -36,6 +39,9 @@ public:
     bool hasAudio() const { return open_; }
 
 private:
+    struct Library;
+    using ChunkHandle = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
+
     Mix_Chunk* clip(std::string_view name);
 
     std::filesystem::path clipDir_;
@@ -45,6 +51,9 @@ private:
     bool subsystem_ = false;
     bool open_ = false;
     float volume_ = 1.0f;
+    // SDL2_mixer's entry points, once start() has loaded it; declared before the clips, which
+    // are freed through it.
+    std::unique_ptr<Library> mix_;
     // A null handle records a clip that could not be loaded, so it is not retried or relogged.
     std::map<std::string, ChunkHandle, std::less<>> clips_;
 };
