@@ -1,7 +1,7 @@
 #include "platform/sdl/MixerSound.h"
 
 #include <algorithm>
-#include <type_traits>
+#include <stdexcept>
 
 namespace platform::sdl {
 
@@ -18,12 +18,20 @@ bool plainName(std::string_view name) {
 
 } // namespace
 
-// SDL2_mixer, loaded at the sound's start. It stays loaded for the life of the program: the
-// sound-server libraries under it keep threads that must not outlive their code.
+// SDL2_mixer's entry points, the library loaded at the sound's start.
 struct MixerSound::Library {
-    // The library's name as the package installs it (its soname).
-    static constexpr const char* FILE = "libSDL2_mixer-2.0.so.0";
+    explicit Library(const std::string& file) : so(file) {
+        so.find(openAudio, "Mix_OpenAudio");
+        so.find(closeAudio, "Mix_CloseAudio");
+        so.find(allocateChannels, "Mix_AllocateChannels");
+        so.find(volume, "Mix_Volume");
+        so.find(haltChannel, "Mix_HaltChannel");
+        so.find(playChannelTimed, "Mix_PlayChannelTimed");
+        so.find(loadWav, "Mix_LoadWAV_RW");
+        so.find(freeChunk, "Mix_FreeChunk");
+    }
 
+    platform::SharedLibrary so;
     int (*openAudio)(int, Uint16, int, int) = nullptr;
     void (*closeAudio)() = nullptr;
     int (*allocateChannels)(int) = nullptr;
@@ -32,34 +40,11 @@ struct MixerSound::Library {
     int (*playChannelTimed)(int, Mix_Chunk*, int, int) = nullptr;
     Mix_Chunk* (*loadWav)(SDL_RWops*, int) = nullptr;
     void (*freeChunk)(Mix_Chunk*) = nullptr;
-
-    // Null, with SDL's error set, when the library or one of its entry points is missing.
-    static std::unique_ptr<Library> load() {
-        void* object = SDL_LoadObject(FILE);
-        if (!object) {
-            return nullptr;
-        }
-        auto mix = std::make_unique<Library>();
-        bool found = true;
-        auto find = [&](auto& entry, const char* name) {
-            entry = reinterpret_cast<std::remove_reference_t<decltype(entry)>>(
-                SDL_LoadFunction(object, name));
-            found = found && entry != nullptr;
-        };
-        find(mix->openAudio, "Mix_OpenAudio");
-        find(mix->closeAudio, "Mix_CloseAudio");
-        find(mix->allocateChannels, "Mix_AllocateChannels");
-        find(mix->volume, "Mix_Volume");
-        find(mix->haltChannel, "Mix_HaltChannel");
-        find(mix->playChannelTimed, "Mix_PlayChannelTimed");
-        find(mix->loadWav, "Mix_LoadWAV_RW");
-        find(mix->freeChunk, "Mix_FreeChunk");
-        return found ? std::move(mix) : nullptr;
-    }
 };
 
-MixerSound::MixerSound(std::filesystem::path clipDir, platform::Log& log, Start when)
-    : clipDir_(std::move(clipDir)), log_(log) {
+MixerSound::MixerSound(std::filesystem::path clipDir, platform::Log& log, Start when,
+                       std::string library)
+    : clipDir_(std::move(clipDir)), log_(log), library_(std::move(library)) {
     if (when == Start::Now) {
         start();
     }
@@ -75,10 +60,10 @@ void MixerSound::start() {
         return;
     }
     subsystem_ = true;
-    mix_ = Library::load();
-    if (!mix_) {
-        log_.error(std::string("no audio, the game stays silent: cannot load ") + Library::FILE +
-                   ": " + SDL_GetError());
+    try {
+        mix_ = std::make_unique<Library>(library_);
+    } catch (const std::runtime_error& e) {
+        log_.error(std::string("no audio, the game stays silent: ") + e.what());
         return;
     }
     // After a failed open the subsystem stays up until the sound goes: shutting it down waits

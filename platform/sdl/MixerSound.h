@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Log.h"
+#include "platform/SharedLibrary.h"
 #include "platform/Sound.h"
 #include "platform/sdl/Handles.h"
 
@@ -24,7 +25,13 @@ namespace platform::sdl {
 class MixerSound final : public platform::Sound {
 public:
     enum class Start { Now, Later };
-    MixerSound(std::filesystem::path clipDir, platform::Log& log, Start when = Start::Now);
+    // The library's name as the package installs it (its soname).
+    static constexpr const char* LIBRARY = "libSDL2_mixer-2.0.so.0";
+
+    // `library` is the SDL2_mixer start() loads; one that cannot be loaded leaves the sound
+    // silent, logged once.
+    MixerSound(std::filesystem::path clipDir, platform::Log& log, Start when = Start::Now,
+               std::string library = LIBRARY);
     ~MixerSound() override;
     MixerSound(const MixerSound&) = delete;
     MixerSound& operator=(const MixerSound&) = delete;
@@ -46,6 +53,7 @@ private:
 
     std::filesystem::path clipDir_;
     platform::Log& log_;
+    std::string library_;
     bool started_ = false;
     // The audio subsystem is up (even when no device opened) and is shut down with the sound.
     bool subsystem_ = false;
