@@ -1,9 +1,9 @@
 #include "platform/sdl/Window.h"
 
 #include "platform/Screen.h"
+#include "platform/sdl/ImageLibrary.h"
 #include "platform/sdl/Pacing.h"
 
-#include <SDL_image.h>
 #include <SDL_syswm.h>
 #include <algorithm>
 #include <future>
@@ -28,13 +28,38 @@ Scene* currentScene(const ScreenDirector& screens) {
     return screen ? screen->scene() : nullptr;
 }
 
+// The pictures the window needs before its first frame, decoded off the main thread.
+struct Decoded {
+    SurfaceHandle atlas;
+    SurfaceHandle icon;
+    // Why there is no icon, when there is none.
+    std::string iconError;
+};
+
+Decoded decodePictures(const AssetFiles& files) {
+    Decoded decoded{Atlas::decode(files.atlasPicture), nullptr, ""};
+    if (files.icon.empty()) {
+        return decoded;
+    }
+    try {
+        decoded.icon.reset(ImageLibrary::load()->loadFile(files.icon.string().c_str()));
+        if (!decoded.icon) {
+            decoded.iconError = SDL_GetError();
+        }
+    } catch (const std::runtime_error& e) {
+        decoded.iconError = e.what();
+    }
+    return decoded;
+}
+
 } // namespace
 
 Window::Window(const Options& options, const AssetFiles& files, platform::Log& log)
     : log_(log), files_(files) {
-    // The atlas is decoded on another thread while SDL opens the window and its renderer.
-    std::future<SurfaceHandle> atlas = std::async(
-        std::launch::async, [picture = files.atlasPicture] { return Atlas::decode(picture); });
+    // The atlas and the icon are decoded on another thread while SDL opens the window and its
+    // renderer (the icon's PNG library loads there too, off the way to the first frame).
+    std::future<Decoded> pictures =
+        std::async(std::launch::async, [&files] { return decodePictures(files); });
     // The click that brings the window to the front is a tap too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // The window's class (X11) and app id (Wayland) are read when the video starts; a value
@@ -86,8 +111,10 @@ Window::Window(const Options& options, const AssetFiles& files, platform::Log& l
         }
         SDL_SetWindowMinimumSize(window_.get(), 320, 180);
         capDrawingSize();
-        setIdentity(options);
-        painter_ = std::make_unique<Painter>(renderer_.get(), files_, log_, atlas.get());
+        Decoded decoded = pictures.get();
+        setIdentity(options, decoded.icon.get(), decoded.iconError);
+        painter_ =
+            std::make_unique<Painter>(renderer_.get(), files_, log_, std::move(decoded.atlas));
         fitLogicalSize(nullptr);
     } catch (...) {
         painter_.reset();
@@ -188,15 +215,12 @@ bool wmInfo(SDL_Window* window, SDL_SysWMinfo& info) {
 
 } // namespace
 
-void Window::setIdentity(const Options& options) {
+void Window::setIdentity(const Options& options, SDL_Surface* icon, const std::string& iconError) {
     SDL_SetWindowTitle(window_.get(), options.title.c_str());
-    if (!files_.icon.empty()) {
-        SurfaceHandle icon(IMG_Load(files_.icon.string().c_str()));
-        if (icon) {
-            SDL_SetWindowIcon(window_.get(), icon.get());
-        } else {
-            log_.error("no window icon: " + files_.icon.string() + ": " + IMG_GetError());
-        }
+    if (icon) {
+        SDL_SetWindowIcon(window_.get(), icon);
+    } else if (!files_.icon.empty()) {
+        log_.error("no window icon: " + files_.icon.string() + ": " + iconError);
     }
 #ifdef CHAN_WITH_X11
     SDL_SysWMinfo info;
@@ -387,8 +411,8 @@ void Window::screenshot(const Scene& scene, const std::filesystem::path& file) {
     if (read != 0) {
         throw sdlError("cannot read the screenshot back");
     }
-    if (IMG_SavePNG(picture.get(), file.string().c_str()) != 0) {
-        throw std::runtime_error("cannot write " + file.string() + ": " + IMG_GetError());
+    if (ImageLibrary::load()->savePng(picture.get(), file.string().c_str()) != 0) {
+        throw sdlError("cannot write " + file.string());
     }
 }
 

@@ -81,7 +81,8 @@ private:
     // Keeps the window's drawing surface within MAX_DRAWING_SIZE each way.
     void capDrawingSize();
     void draw(const Scene* scene);
-    void setIdentity(const Options& options);
+    // The title, and the icon decoded from files_.icon (null, with the reason: logged).
+    void setIdentity(const Options& options, SDL_Surface* icon, const std::string& iconError);
 
     platform::Log& log_;
     AssetFiles files_;
