@@ -28,38 +28,37 @@ Scene* currentScene(const ScreenDirector& screens) {
     return screen ? screen->scene() : nullptr;
 }
 
-// The pictures the window needs before its first frame, decoded off the main thread.
-struct Decoded {
+// What the window needs before its first frame, made off the main thread: the atlas decoded,
+// and the picture library loaded for the icon. (The icon itself is read on the main thread: a
+// failure there sets SDL's error, which SDL keeps for the thread and never frees on one it did
+// not start.)
+struct Prepared {
     SurfaceHandle atlas;
-    SurfaceHandle icon;
-    // Why there is no icon, when there is none.
-    std::string iconError;
+    std::unique_ptr<const ImageLibrary> images;
+    // Why there is no picture library, when there is none.
+    std::string imagesError;
 };
 
-Decoded decodePictures(const AssetFiles& files) {
-    Decoded decoded{Atlas::decode(files.atlasPicture), nullptr, ""};
-    if (files.icon.empty()) {
-        return decoded;
-    }
-    try {
-        decoded.icon.reset(ImageLibrary::load()->loadFile(files.icon.string().c_str()));
-        if (!decoded.icon) {
-            decoded.iconError = SDL_GetError();
+Prepared prepare(const AssetFiles& files) {
+    Prepared prepared{Atlas::decode(files.atlasPicture), nullptr, ""};
+    if (!files.icon.empty()) {
+        try {
+            prepared.images = ImageLibrary::load();
+        } catch (const std::runtime_error& e) {
+            prepared.imagesError = e.what();
         }
-    } catch (const std::runtime_error& e) {
-        decoded.iconError = e.what();
     }
-    return decoded;
+    return prepared;
 }
 
 } // namespace
 
 Window::Window(const Options& options, const AssetFiles& files, platform::Log& log)
     : log_(log), files_(files) {
-    // The atlas and the icon are decoded on another thread while SDL opens the window and its
-    // renderer (the icon's PNG library loads there too, off the way to the first frame).
-    std::future<Decoded> pictures =
-        std::async(std::launch::async, [&files] { return decodePictures(files); });
+    // The atlas is decoded on another thread while SDL opens the window and its renderer, and
+    // the icon's picture library is loaded there too, off the way to the first frame.
+    std::future<Prepared> pictures =
+        std::async(std::launch::async, [&files] { return prepare(files); });
     // The click that brings the window to the front is a tap too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // The window's class (X11) and app id (Wayland) are read when the video starts; a value
@@ -111,10 +110,10 @@ Window::Window(const Options& options, const AssetFiles& files, platform::Log& l
         }
         SDL_SetWindowMinimumSize(window_.get(), 320, 180);
         capDrawingSize();
-        Decoded decoded = pictures.get();
-        setIdentity(options, decoded.icon.get(), decoded.iconError);
+        Prepared prepared = pictures.get();
+        setIdentity(options, prepared.images.get(), prepared.imagesError);
         painter_ =
-            std::make_unique<Painter>(renderer_.get(), files_, log_, std::move(decoded.atlas));
+            std::make_unique<Painter>(renderer_.get(), files_, log_, std::move(prepared.atlas));
         fitLogicalSize(nullptr);
     } catch (...) {
         painter_.reset();
@@ -215,12 +214,17 @@ bool wmInfo(SDL_Window* window, SDL_SysWMinfo& info) {
 
 } // namespace
 
-void Window::setIdentity(const Options& options, SDL_Surface* icon, const std::string& iconError) {
+void Window::setIdentity(const Options& options, const ImageLibrary* images,
+                         const std::string& imagesError) {
     SDL_SetWindowTitle(window_.get(), options.title.c_str());
-    if (icon) {
-        SDL_SetWindowIcon(window_.get(), icon);
-    } else if (!files_.icon.empty()) {
-        log_.error("no window icon: " + files_.icon.string() + ": " + iconError);
+    if (!files_.icon.empty()) {
+        SurfaceHandle icon(images ? images->loadFile(files_.icon.string().c_str()) : nullptr);
+        if (icon) {
+            SDL_SetWindowIcon(window_.get(), icon.get());
+        } else {
+            log_.error("no window icon: " + files_.icon.string() + ": " +
+                       (images ? SDL_GetError() : imagesError));
+        }
     }
 #ifdef CHAN_WITH_X11
     SDL_SysWMinfo info;
