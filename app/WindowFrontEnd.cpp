@@ -49,9 +49,9 @@ platform::HeadlessHost::Options hostOptions(const RunContext& context, platform:
     options.sound = &sound;
     options.images = &images;
     if (online) {
-        options.makeHttp = [](platform::Scheduler& scheduler) {
+        options.makeHttp = [&log = context.log](platform::Scheduler& scheduler) {
             return std::make_unique<HttpOnFirstUse>(
-                [&scheduler] { return std::make_unique<platform::CurlHttp>(scheduler); });
+                [&scheduler] { return std::make_unique<platform::CurlHttp>(scheduler); }, &log);
         };
     }
     return options;

@@ -225,6 +225,15 @@ void BM_LoadAtlas(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAtlas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The part of it the window runs on its decoding thread: the QOI picture to ARGB8888 pixels.
+void BM_DecodeAtlasQoi(benchmark::State& state) {
+    const std::filesystem::path picture = std::filesystem::path(CHAN_ASSET_DIR) / "cards.qoi";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(platform::sdl::Atlas::decode(picture));
+    }
+}
+BENCHMARK(BM_DecodeAtlasQoi)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 #endif // CHAN_WITH_SDL
