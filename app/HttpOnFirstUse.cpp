@@ -26,6 +26,9 @@ platform::Http* HttpOnFirstUse::client() {
         if (!client_ && error_.empty()) {
             error_ = "no HTTP client";
         }
+        if (!client_ && log_) {
+            log_->error("no downloads this session: " + error_);
+        }
     }
     return client_.get();
 }

@@ -30,7 +30,8 @@ std::size_t SimMonkey::pick(const std::vector<Kind>& kinds, Kind kind, const Rea
 }
 
 std::vector<std::size_t> SimMonkey::choose(const std::vector<Kind>& kinds, bool backAllowed,
-                                           std::size_t close, const Reachable& reachable) {
+                                           std::size_t close, const Reachable& reachable,
+                                           bool backCloses) {
     std::vector<std::size_t> taps;
     // In thousandths, so the rare presses can be rare enough.
     const double roll = rng_.range(0, 100000) / 1000.0;
@@ -59,9 +60,15 @@ std::vector<std::size_t> SimMonkey::choose(const std::vector<Kind>& kinds, bool 
         }
         return taps;
     }
-    if (panelOpen && rng_.range(0, 100) < PERCENT_CLOSE && reachable(close)) {
-        taps.push_back(close);
-        return taps;
+    if (panelOpen && rng_.range(0, 100) < PERCENT_CLOSE) {
+        if (backCloses && rng_.range(0, 100) < PERCENT_CLOSE_BY_BACK) {
+            taps.push_back(BACK);
+            return taps;
+        }
+        if (reachable(close)) {
+            taps.push_back(close);
+            return taps;
+        }
     }
     if (roll < PERCENT_BACK + PERCENT_RARE + PERCENT_OTHER || !moves) {
         if (const std::size_t other = pick(kinds, Kind::Other, reachable); other != BACK) {
@@ -70,7 +77,17 @@ std::vector<std::size_t> SimMonkey::choose(const std::vector<Kind>& kinds, bool 
         }
     }
     if (rng_.range(0, 100) < PERCENT_CARD_FIRST) {
-        if (const std::size_t card = pick(kinds, Kind::Card, reachable); card != BACK) {
+        const bool keys = std::find(kinds.begin(), kinds.end(), Kind::FanRaise) != kinds.end();
+        if (keys && rng_.range(0, 100) < PERCENT_BY_KEYS) {
+            for (int step = rng_.range(0, FAN_STEPS_MAX + 1); step > 0; --step) {
+                if (const std::size_t key = pick(kinds, Kind::FanMove, reachable); key != BACK) {
+                    taps.push_back(key);
+                }
+            }
+            if (const std::size_t key = pick(kinds, Kind::FanRaise, reachable); key != BACK) {
+                taps.push_back(key);
+            }
+        } else if (const std::size_t card = pick(kinds, Kind::Card, reachable); card != BACK) {
             taps.push_back(card);
         }
     }

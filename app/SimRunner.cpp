@@ -4,7 +4,6 @@
 #include "app/SimTable.h"
 #include "app/SimTaps.h"
 #include "human/DemCuoc.h"
-#include "van/KetQuaVan.h"
 #include "human/NguoiChoi.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
@@ -12,6 +11,7 @@
 #include "rules/CuocSac.h"
 #include "table/BatBienBan.h"
 #include "table/PhongChoi.h"
+#include "van/KetQuaVan.h"
 #include "van/TenBai.h"
 #include "widgets/HangSo.h"
 
@@ -435,12 +435,15 @@ void SimRunner::act() {
 }
 
 void SimRunner::checkTable() {
+    // The views against the model once after each move (the model checks itself then too); a
+    // view out of step stays so until it is mended, so the next move's check finds it.
     const std::uint64_t revision = table_->scene().revision();
-    if (revision == checkedRevision_) {
+    const std::uint64_t moves = table_->table().van.soSuKien();
+    if (revision == checkedRevision_ || moves == checkedMoves_) {
         return;
     }
     checkedRevision_ = revision;
-    // The views against the model; the model checks itself after every move.
+    checkedMoves_ = moves;
     for (const std::string& broken : BatBienBan::kiemTraView(table_->table())) {
         violation(currentRound_, broken);
     }

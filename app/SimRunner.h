@@ -207,6 +207,7 @@ private:
     std::optional<Planned> planned_;
     std::string lastSight_;
     std::uint64_t checkedRevision_ = ~std::uint64_t{0};
+    std::uint64_t checkedMoves_ = ~std::uint64_t{0};
     std::set<std::string> reportedThisRound_;
     int currentRound_ = 0;
     int printed_ = 0;

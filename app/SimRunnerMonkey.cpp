@@ -19,6 +19,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace chan {
 
@@ -30,6 +31,13 @@ namespace {
 constexpr std::array<const char*, 2> SHORTCUTS = {"Ctrl+N", "Ctrl+Q"};
 // Keys of buttons the player may press by key as well as by tap: the move log's.
 constexpr std::array<std::string_view, 1> KEYS = {NhatKyVan::PHIM};
+constexpr std::array<std::pair<const char*, SimMonkey::Kind>, 5> FAN_KEYS = {{
+    {"Left", SimMonkey::Kind::FanMove},
+    {"Right", SimMonkey::Kind::FanMove},
+    {"Up", SimMonkey::Kind::FanRaise},
+    {"Space", SimMonkey::Kind::FanRaise},
+    {"Down", SimMonkey::Kind::FanRaise},
+}};
 
 // The option boxes the monkey leaves alone: those of the rules and of quick play, which would
 // make the run another combination than the one it reports.
@@ -112,6 +120,13 @@ void SimRunner::monkeyAct() {
         reach.push_back({nullptr, std::string(key)});
         kinds.push_back(SimMonkey::Kind::Other);
     }
+    // The fan by the keyboard.
+    if (!fan.empty()) {
+        for (const auto& [key, kind] : FAN_KEYS) {
+            reach.push_back({nullptr, key});
+            kinds.push_back(kind);
+        }
+    }
 
     std::vector<signed char> looked(reach.size(), -1);
     auto reachable = [&](std::size_t i) {
@@ -144,10 +159,14 @@ void SimRunner::monkeyAct() {
         }
         return !table.daXongVan();
     };
-    for (const std::size_t i : monkey_->choose(kinds, backAllowed, close, reachable)) {
+    // The back key closes these before it counts toward leaving the table.
+    const bool backCloses = table.xacNhan().isShown() || table.huongDan().isShown() ||
+                            table.caiDat().isShown() ||
+                            (table.goDsCuoc && table.goDsCuoc->isShown());
+    for (const std::size_t i : monkey_->choose(kinds, backAllowed, close, reachable, backCloses)) {
         if (i == SimMonkey::BACK) {
             ++summary_.presses["back"];
-            if (!pressed("key back", [&table] { table.onClickBack(); })) {
+            if (!pressed("key back", [&table] { table.phimBack(); })) {
                 break;
             }
             continue;

@@ -39,14 +39,14 @@ std::optional<platform::Vec2> SimTaps::tapPoint(const platform::Scene& scene,
         return std::nullopt;
     }
     const platform::Vec2 half = button.touchSize() * 0.5f;
+    const platform::Transform world = button.worldTransform();
     // A button above this one whose area holds all four corners covers all of it: touch areas
     // are rectangles, and it wins wherever it holds.
-    if (const platform::Button* top = scene.buttonAt(button.worldPosition());
-        top && top != &button) {
+    if (const platform::Button* top = scene.buttonAt(world.position); top && top != &button) {
         bool all = true;
         for (const float fx : {-1.0f, 1.0f}) {
             for (const float fy : {-1.0f, 1.0f}) {
-                all = all && top->touchContains(button.toWorld({half.x * fx, half.y * fy}));
+                all = all && top->touchContains(world.apply({half.x * fx, half.y * fy}));
             }
         }
         if (all) {
@@ -55,7 +55,7 @@ std::optional<platform::Vec2> SimTaps::tapPoint(const platform::Scene& scene,
     }
     for (const float fy : GRID) {
         for (const float fx : GRID) {
-            const platform::Vec2 point = button.toWorld({half.x * fx, half.y * fy});
+            const platform::Vec2 point = world.apply({half.x * fx, half.y * fy});
             if (onScreen(scene, point) && scene.buttonAt(point) == &button) {
                 return point;
             }
@@ -65,6 +65,9 @@ std::optional<platform::Vec2> SimTaps::tapPoint(const platform::Scene& scene,
 }
 
 std::vector<platform::Button*> SimTaps::shownButtons(const platform::Node& root) {
+    if (const platform::Scene* scene = root.scene(); scene && &scene->root() == &root) {
+        return scene->shownButtons(); // the scene keeps them listed
+    }
     std::vector<platform::Button*> buttons;
     collect(root, buttons);
     return buttons;

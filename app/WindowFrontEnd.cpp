@@ -6,6 +6,7 @@
 #include "platform/AssetDir.h"
 #include "platform/CurlHttp.h"
 #include "platform/DataDir.h"
+#include "platform/ShakingVibration.h"
 #include "platform/SilentSound.h"
 #include "platform/XdgUrlOpener.h"
 #include "platform/headless/HeadlessHost.h"
@@ -48,9 +49,9 @@ platform::HeadlessHost::Options hostOptions(const RunContext& context, platform:
     options.sound = &sound;
     options.images = &images;
     if (online) {
-        options.makeHttp = [](platform::Scheduler& scheduler) {
+        options.makeHttp = [&log = context.log](platform::Scheduler& scheduler) {
             return std::make_unique<HttpOnFirstUse>(
-                [&scheduler] { return std::make_unique<platform::CurlHttp>(scheduler); });
+                [&scheduler] { return std::make_unique<platform::CurlHttp>(scheduler); }, &log);
         };
     }
     return options;
@@ -161,7 +162,10 @@ std::optional<int> runWindow(const RunContext& context) {
         platform::sdl::MixerSound sound(assets / "sounds", context.log,
                                         platform::sdl::MixerSound::Start::Later);
         platform::sdl::SdlImageDecoder images;
-        platform::HeadlessHost host(hostOptions(context, sound, images, true));
+        platform::ShakingVibration vibration;
+        platform::HeadlessHost::Options options = hostOptions(context, sound, images, true);
+        options.vibration = &vibration;
+        platform::HeadlessHost host(options);
         HouseAdverts house(context, host);
         house.addScreens(context);
         if (!loadScreen(context, host.screens())) {

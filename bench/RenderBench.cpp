@@ -7,18 +7,23 @@
 #include "platform/Label.h"
 #include "platform/MemoryLog.h"
 #include "platform/Scene.h"
+#include "platform/Scheduler.h"
 #include "platform/Sprite.h"
 #include "platform/sdl/AssetFiles.h"
 #include "platform/sdl/Atlas.h"
 #include "platform/sdl/Handles.h"
 #include "platform/sdl/Offscreen.h"
 #include "views/Bai.h"
+#include "views/DanhSachBai.h"
+#include "views/DanhSachQuat.h"
 #include "views/MauBai.h"
+#include "views/TruotBai.h"
 
 #include <benchmark/benchmark.h>
 #include <deque>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #ifndef CHAN_ASSET_DIR
 #define CHAN_ASSET_DIR "assets"
@@ -122,6 +127,88 @@ void BM_RenderUprightCards(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderUprightCards)->Unit(benchmark::kMillisecond);
 
+// The same table with the game's rows while its cards glide, one frame of a window each: the
+// scheduler moves on 1/60 s, the glides move their cards, the table is drawn. Whenever the cards
+// land, a card goes from the fan to a discard row and another back, and the fan is spread again,
+// so that every frame draws the whole fan on its way (as after a deal or a take) and a card
+// crossing the table.
+void BM_RenderTableGliding(benchmark::State& state) {
+    platform::MemoryLog log;
+    platform::sdl::Offscreen offscreen(platform::sdl::AssetFiles::in(CHAN_ASSET_DIR), log);
+    platform::Scheduler scheduler;
+    Table t;
+    t.background();
+    Node& table = t.scene.root().addChild<Node>("ban");
+    auto& fan = table.addChild<chan::DanhSachQuat>(log, "quat");
+    fan.setPosition(0.0f, -300.0f);
+    fan.DEPTH(1000);
+    std::vector<chan::DanhSachBai*> rows;
+    for (int row = 0; row < 3; ++row) {
+        auto& r = table.addChild<chan::DanhSachBai>("danh" + std::to_string(row));
+        r.setCellSize(50.0f, 0.0f);
+        r.setPosition(-420.0f, 180.0f - 150.0f * static_cast<float>(row));
+        r.DEPTH(100 * (row + 1));
+        rows.push_back(&r);
+    }
+    auto add = [&t](chan::DanhSachBai& row, int so, int chat, float scale) {
+        chan::Card& c = t.cards.emplace_back(so, chat);
+        chan::Bai& view = chan::MauBai::tao(row);
+        view.capNhatBai(c, row);
+        view.scaleBai(scale);
+        row.themBai(view, true);
+    };
+    for (int i = 0; i < 19; ++i) {
+        add(fan, 2 + i % 8, i % 3, chan::Bai::SCALE_NGUOI_CHOI);
+    }
+    fan.xoeQuat();
+    for (int row = 0; row < 3; ++row) {
+        for (int i = 0; i < 7; ++i) {
+            add(*rows[static_cast<std::size_t>(row)], 2 + (i + row) % 8, row,
+                chan::Bai::SCALE_MAY_CHON);
+        }
+    }
+    t.labels();
+    chan::TruotBai glides(scheduler, table, [](const chan::Bai&) {
+        return platform::Transform{{0.0f, 0.0f}, 0.0f, {0.6f, 0.6f}};
+    });
+    glides.theoDoi(fan);
+    for (chan::DanhSachBai* row : rows) {
+        glides.theoDoi(*row);
+    }
+    scheduler.frame();
+    offscreen.render(t.scene);
+    int moves = 0;
+    double gliding = 0;
+    for (auto _ : state) {
+        if (glides.soDangTruot() == 0) {
+            chan::DanhSachBai& row = *rows[static_cast<std::size_t>(moves % 3)];
+            chan::Bai* out = fan.getBaiAt(moves % 19);
+            chan::Bai* in = row.ListBai().front();
+            fan.removeBai(*out);
+            out->reSet();
+            out->scaleBai(chan::Bai::SCALE_MAY_CHON);
+            row.themBai(*out, true);
+            in->reSet();
+            in->scaleBai(chan::Bai::SCALE_NGUOI_CHOI);
+            row.loaiBai(*in);
+            fan.themBai(*in, true);
+            fan.xoeQuat();
+            ++moves;
+        }
+        scheduler.advance(1.0 / 60.0);
+        scheduler.frame();
+        gliding += static_cast<double>(glides.soDangTruot());
+        offscreen.render(t.scene);
+        benchmark::DoNotOptimize(offscreen.pixel(640, 360));
+    }
+    state.counters["gliding"] =
+        benchmark::Counter(gliding, benchmark::Counter::kAvgIterations); // cards per frame
+    if (!log.errors().empty()) {
+        state.SkipWithError(log.errors().front().c_str());
+    }
+}
+BENCHMARK(BM_RenderTableGliding)->Unit(benchmark::kMillisecond);
+
 // Start-up: the atlas picture decoded, converted and made a texture, as the window does it,
 // from the PNG (argument 0) and from its QOI copy (argument 1).
 void BM_LoadAtlas(benchmark::State& state) {
@@ -137,6 +224,15 @@ void BM_LoadAtlas(benchmark::State& state) {
     state.SetLabel(picture.filename().string());
 }
 BENCHMARK(BM_LoadAtlas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The part of it the window runs on its decoding thread: the QOI picture to ARGB8888 pixels.
+void BM_DecodeAtlasQoi(benchmark::State& state) {
+    const std::filesystem::path picture = std::filesystem::path(CHAN_ASSET_DIR) / "cards.qoi";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(platform::sdl::Atlas::decode(picture));
+    }
+}
+BENCHMARK(BM_DecodeAtlasQoi)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // Scene graph costs on a full card table: the draw list a renderer asks for every redraw, tap
 // routing, and a card moving between rows.
+#include "app/SimTaps.h"
 #include "platform/Button.h"
 #include "platform/DrawList.h"
 #include "platform/Grid.h"
@@ -48,6 +49,14 @@ Node& addCard(Node& parent, int depth) {
 struct Table {
     Scene scene;
     std::vector<Grid*> rows;
+    bool nudged_ = false;
+
+    // Moves the first card of the first row back and forth by one unit: a change of the table
+    // that a tap must see.
+    void nudge() {
+        nudged_ = !nudged_;
+        rows[0]->childAt(0)->setPosition(nudged_ ? 1.0f : 0.0f, 0);
+    }
 
     explicit Table(int cards) {
         for (int r = 0; r < 8; ++r) {
@@ -84,6 +93,33 @@ void BM_TapRouting(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TapRouting)->Arg(20)->Arg(100);
+
+// A tap right after a card moved: the scene lists its buttons again first.
+void BM_TapRoutingAfterAMove(benchmark::State& state) {
+    Table table(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        table.nudge();
+        benchmark::DoNotOptimize(table.scene.buttonAt({-400, -250}));
+    }
+}
+BENCHMARK(BM_TapRoutingAfterAMove)->Arg(20)->Arg(100);
+
+// What the simulator's random human does before each action: every shown button, and where a
+// tap reaches it, after a change of the table.
+void BM_SimTapPoints(benchmark::State& state) {
+    Table table(static_cast<int>(state.range(0)));
+    std::size_t reached = 0;
+    for (auto _ : state) {
+        table.nudge();
+        reached = 0;
+        for (const Button* button : chan::SimTaps::shownButtons(table.scene.root())) {
+            reached += chan::SimTaps::tapPoint(table.scene, *button) ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(reached);
+    }
+    state.counters["reached"] = static_cast<double>(reached);
+}
+BENCHMARK(BM_SimTapPoints)->Arg(20)->Arg(100);
 
 void BM_MoveCardBetweenRows(benchmark::State& state) {
     Table table(100);

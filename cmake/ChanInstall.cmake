@@ -46,8 +46,11 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries from what the binary links; the font it draws with by hand.
+# The libraries from what the binary links; by hand the font it draws with and the libraries it
+# loads when first needed (SDL2_mixer when the sound starts, SDL2_image at the first picture,
+# libcurl at the first download).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-dejavu-core, libsdl2-mixer-2.0-0, libsdl2-image-2.0-0, libcurl4")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -80,28 +80,6 @@ void NguoiChoi::chonBai(Card* card) {
 
 // --- Automatic moves ---------------------------------------------------------------------------
 
-void NguoiChoi::tuDanh() {
-    if (lBaiTrenTay.empty()) {
-        return;
-    }
-    Card* card = chonBaiTuDanh(baiDuocChon());
-    if (!card) {
-        return;
-    }
-    phongChoi.cancel(PhongChoi::TU_DANH);
-    boUChia();
-    // The fan's first view of the card's value: the hand's copies of a value are alike.
-    Bai* view = dsBaiTay ? dsBaiTay->getBai(*card) : nullptr;
-    if (!view) {
-        phongChoi.dichVu.log.error("NguoiChoi.tuDanh: quat khong co bai danh");
-        tudongDanh(*card);
-        return;
-    }
-    dsBaiTay->removeBai(*view);
-    danh(*view);
-    sauNuoc();
-}
-
 void NguoiChoi::tuDuoi() {
     duoi();
 }
@@ -119,6 +97,17 @@ Bai* NguoiChoi::layView(Card& card) {
     if (view && dsBaiTay) {
         dsBaiTay->removeBai(*view);
     }
+    return view;
+}
+
+Bai* NguoiChoi::layViewTuDanh(Card& card) {
+    // The fan's first view of the card's value: the hand's copies of a value are alike.
+    Bai* view = dsBaiTay ? dsBaiTay->getBai(card) : nullptr;
+    if (!view) {
+        phongChoi.dichVu.log.error("NguoiChoi.tuDanh: quat khong co bai danh");
+        return nullptr;
+    }
+    dsBaiTay->removeBai(*view);
     return view;
 }
 

@@ -58,8 +58,6 @@ public:
     void onClickHuy() { bam(NuocDi::Loai::Huy); }
 
     // --- Automatic moves ----------------------------------------------------------------------
-    // ChoNguoiChoi::tuDanh, playing the fan's view of the card's value.
-    void tuDanh() override;
     void tuDuoi();
     void tuBocNoc();
 
@@ -72,6 +70,7 @@ public:
 protected:
     void hienTay() override;
     Bai* layView(Card& card) override;
+    Bai* layViewTuDanh(Card& card) override;
     bool layBaChiu(const Card& moi, std::array<Bai*, 3>& ba) override;
     void sauNuoc() override;
 

@@ -1,7 +1,7 @@
 #include "platform/Base64.h"
 
-#include <openssl/evp.h>
-#include <vector>
+#include <cstdint>
+#include <nettle/base64.h>
 
 namespace platform {
 
@@ -15,10 +15,10 @@ bool inAlphabet(char c) {
 } // namespace
 
 std::string Base64::encode(std::string_view bytes) {
-    std::vector<unsigned char> out(4 * ((bytes.size() + 2) / 3) + 1);
-    const int n = EVP_EncodeBlock(out.data(), reinterpret_cast<const unsigned char*>(bytes.data()),
-                                  static_cast<int>(bytes.size()));
-    return std::string(reinterpret_cast<const char*>(out.data()), static_cast<std::size_t>(n));
+    std::string out(BASE64_ENCODE_RAW_LENGTH(bytes.size()), '\0');
+    base64_encode_raw(out.data(), bytes.size(),
+                      reinterpret_cast<const std::uint8_t*>(bytes.data()));
+    return out;
 }
 
 std::optional<std::string> Base64::decode(std::string_view text) {
@@ -37,14 +37,17 @@ std::optional<std::string> Base64::decode(std::string_view text) {
     if (text.empty()) {
         return std::string();
     }
-    std::vector<unsigned char> out(text.size() / 4 * 3);
-    const int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                  static_cast<int>(text.size()));
-    if (n < 0 || static_cast<std::size_t>(n) < padding) {
+    std::string out(BASE64_DECODE_LENGTH(text.size()), '\0');
+    std::size_t length = out.size();
+    base64_decode_ctx context;
+    base64_decode_init(&context);
+    if (!base64_decode_update(&context, &length, reinterpret_cast<std::uint8_t*>(out.data()),
+                              text.size(), text.data()) ||
+        !base64_decode_final(&context)) {
         return std::nullopt;
     }
-    return std::string(reinterpret_cast<const char*>(out.data()),
-                       static_cast<std::size_t>(n) - padding);
+    out.resize(length);
+    return out;
 }
 
 } // namespace platform

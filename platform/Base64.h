@@ -6,7 +6,7 @@
 
 namespace platform {
 
-// Base64 of the standard alphabet, with padding and no line breaks (OpenSSL).
+// Base64 of the standard alphabet, with padding and no line breaks (Nettle).
 class Base64 {
 public:
     Base64() = delete;

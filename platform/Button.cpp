@@ -2,13 +2,30 @@
 
 namespace platform {
 
-Button::Button(std::string name) : Sprite(std::move(name)) {}
+Button::Button(std::string name) : Sprite(std::move(name)) {
+    countAsButton();
+}
 
 void Button::setEnabled(bool enabled) {
     if (enabled_ != enabled) {
         enabled_ = enabled;
         changed(); // a renderer may grey a disabled button
     }
+}
+
+void Button::setLook(Look look) {
+    if (look_ != look) {
+        look_ = look;
+        changed();
+    }
+}
+
+Colour Button::drawnColour() const {
+    const Colour own = colour();
+    const float shade = look_ == Look::Pressed   ? SHADE_PRESSED
+                        : look_ == Look::Hovered ? SHADE_HOVERED
+                                                 : 1.0f;
+    return {own.r * shade, own.g * shade, own.b * shade, own.a};
 }
 
 void Button::setTouchSize(Vec2 size) {
@@ -33,12 +50,16 @@ bool Button::touchContains(Vec2 worldPoint) const {
 }
 
 bool Button::touchAreaHolds(Vec2 touchSize, const Transform& world, Vec2 point) {
+    return touchAreaHolds(touchSize, Transform::Inverse(world), point);
+}
+
+bool Button::touchAreaHolds(Vec2 touchSize, const Transform::Inverse& world, Vec2 point) {
     // A button scaled to nothing (shrunk away by an animation) covers no point; the inverse
     // would send every point to its centre.
-    if (world.scale.x == 0.0f || world.scale.y == 0.0f) {
+    if (world.isFlat()) {
         return false;
     }
-    return Rect::centred({}, touchSize).contains(world.applyInverse(point));
+    return Rect::centred({}, touchSize).contains(world.apply(point));
 }
 
 } // namespace platform

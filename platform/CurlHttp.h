@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Actor.h"
+#include "platform/CurlLibrary.h"
 #include "platform/Http.h"
 #include "platform/Scheduler.h"
 
@@ -14,7 +15,8 @@ namespace platform {
 // the scheduler, asking for frames while a download runs) the transfers advance without
 // waiting; no thread of our own. Certificates are always verified; connections and whole
 // transfers time out; redirects are followed a few times and never from https: to http:; a
-// body over its kind's cap ends the transfer. Only http: and https: are spoken.
+// body over its kind's cap ends the transfer. Only http: and https: are spoken. libcurl is
+// loaded by the constructor, which throws std::runtime_error when it cannot be.
 class CurlHttp final : public Http {
 public:
     struct Options {
@@ -23,6 +25,8 @@ public:
         long maxRedirects = 5;
         // Extra certificate authorities (a PEM file), for a test server; empty: the system's.
         std::string caFile;
+        // The libcurl to load when the client starts.
+        std::string library = CurlLibrary::FILE;
     };
 
     CurlHttp(Scheduler& scheduler, Options options);
@@ -56,6 +60,7 @@ private:
     static std::size_t receive(char* data, std::size_t size, std::size_t count, void* user);
 
     Options options_;
+    std::shared_ptr<const CurlLibrary> curl_;
     void* multi_ = nullptr;
     std::map<void*, std::unique_ptr<Transfer>> transfers_;
     Driver driver_;

@@ -42,6 +42,13 @@ void Node::changed() {
     }
 }
 
+void Node::changedWhereTapsGo() {
+    changed();
+    if (scene_ && holdsButtons()) {
+        scene_->markTapsChanged();
+    }
+}
+
 void Node::setSceneInTree(Scene* scene) {
     if (scene_ == scene) {
         return; // a subtree always shares its root's scene
@@ -65,8 +72,20 @@ void Node::attachOwned(std::unique_ptr<Node> child) {
     }
     child->parent_ = this;
     child->setSceneInTree(scene_);
+    addButtonsUpward(child->buttonsInSubtree_);
+    const bool buttons = child->holdsButtons();
     children_.push_back(std::move(child));
-    changed();
+    if (buttons) {
+        changedWhereTapsGo();
+    } else {
+        changed();
+    }
+}
+
+void Node::addButtonsUpward(std::int64_t delta) {
+    for (Node* node = this; node; node = node->parent_) {
+        node->buttonsInSubtree_ = static_cast<std::uint32_t>(node->buttonsInSubtree_ + delta);
+    }
 }
 
 std::unique_ptr<Node> Node::release() {
@@ -75,6 +94,7 @@ std::unique_ptr<Node> Node::release() {
                                  [this](const auto& sibling) { return sibling.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
+    parent_->addButtonsUpward(-static_cast<std::int64_t>(buttonsInSubtree_));
     parent_ = nullptr;
     return self;
 }
@@ -99,11 +119,20 @@ void Node::adopt(Node& child) {
     std::unique_ptr<Node> owned = child.release();
     owned->parent_ = this;
     owned->setSceneInTree(scene_);
+    addButtonsUpward(owned->buttonsInSubtree_);
+    const bool buttons = owned->holdsButtons();
     children_.push_back(std::move(owned));
+    if (oldScene && buttons) {
+        oldScene->markTapsChanged();
+    }
     if (oldScene && oldScene != scene_) {
         oldScene->markChanged();
     }
-    changed();
+    if (buttons) {
+        changedWhereTapsGo();
+    } else {
+        changed();
+    }
 }
 
 Node* Node::childAt(std::size_t index) const {
@@ -170,6 +199,9 @@ void Node::destroy() {
     markDestroyedInTree();
     if (scene) {
         scene->markChanged();
+        if (self->holdsButtons()) {
+            scene->markTapsChanged();
+        }
         scene->bury(std::move(self)); // freed at the scene's safe point
     }
     // Outside a scene `self` frees the subtree here.
@@ -184,7 +216,7 @@ void Node::destroyChildren() {
 void Node::setShown(bool shown) {
     if (shown_ != shown) {
         shown_ = shown;
-        changed();
+        changedWhereTapsGo();
     }
 }
 
@@ -207,21 +239,21 @@ bool Node::isShownInTree() const {
 void Node::setPosition(Vec2 position) {
     if (local_.position != position) {
         local_.position = position;
-        changed();
+        changedWhereTapsGo();
     }
 }
 
 void Node::setScale(Vec2 scale) {
     if (local_.scale != scale) {
         local_.scale = scale;
-        changed();
+        changedWhereTapsGo();
     }
 }
 
 void Node::setRotation(float degrees) {
     if (local_.rotation != degrees) {
         local_.rotation = degrees;
-        changed();
+        changedWhereTapsGo();
     }
 }
 

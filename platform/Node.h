@@ -165,10 +165,18 @@ public:
     // The node as a button, or null: tap routing asks this of every node it walks past, and a
     // virtual call is far cheaper than a cast.
     virtual const Button* asButton() const { return nullptr; }
+    // Whether the node or one of its descendants is a button: tap routing skips the rest.
+    bool holdsButtons() const { return buttonsInSubtree_ != 0; }
 
 protected:
+    // Called by the button's constructor, before the node has a parent.
+    void countAsButton() { buttonsInSubtree_ = 1; }
+
     // Tells the owning scene that something visible changed.
     void changed();
+    // The same, and that a tap may now reach another button: a change of place, of visibility
+    // or of depth of a subtree that holds buttons.
+    void changedWhereTapsGo();
 
 private:
     template <class T> friend class Ref;
@@ -179,6 +187,8 @@ private:
     std::unique_ptr<Node> release();
     void setSceneInTree(Scene* scene);
     void markDestroyedInTree();
+    // Adds `delta` buttons to this node's count and to its ancestors'.
+    void addButtonsUpward(std::int64_t delta);
 
     std::string name_;
     Node* parent_ = nullptr;
@@ -186,6 +196,7 @@ private:
     std::vector<std::unique_ptr<Node>> children_;
     Transform local_;
     detail::NodeLink* link_ = nullptr;
+    std::uint32_t buttonsInSubtree_ = 0;
     bool shown_ = true;
     bool drawnAsOne_ = false;
     bool destroyed_ = false;

@@ -3,41 +3,12 @@
 #include "platform/Anchor.h"
 #include "platform/Button.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 namespace platform {
-
-namespace {
-
-// Walks the shown part of the tree in drawing order, carrying world transforms down, and keeps
-// the last enabled button that passes the test among those of the highest depth: later in tree
-// order wins a tie, as it is drawn above.
-template <class Test> Button* topmostButton(const Node& root, Test test) {
-    Button* best = nullptr;
-    auto visit = [&](const Node& node, const Transform& parentWorld, auto& self) -> void {
-        if (!node.isShown()) {
-            return;
-        }
-        const Button* button = node.asButton();
-        if (!button && node.childCount() == 0) {
-            return; // a leaf that is no button: nothing to test, no transform to carry down
-        }
-        const Transform world = parentWorld.compose(node.localTransform());
-        if (button && button->isEnabled() && (!best || button->depth() >= best->depth()) &&
-            test(*button, world)) {
-            // The scene owns every node, so its const queries may hand out a mutable button.
-            best = const_cast<Button*>(button);
-        }
-        for (std::size_t i = 0; i < node.childCount(); ++i) {
-            self(*node.childAt(i), world, self);
-        }
-    };
-    visit(root, Transform{}, visit);
-    return best;
-}
-
-} // namespace
 
 Scene::Scene() : root_(std::make_unique<Node>("root")) {
     root_->setSceneInTree(this);
@@ -62,10 +33,66 @@ void Scene::setScreenSize(Vec2 size) {
     applyAnchors();
 }
 
-Button* Scene::buttonAt(Vec2 point) const {
-    return topmostButton(*root_, [&](const Button& button, const Transform& world) {
-        return Button::touchAreaHolds(button.touchSize(), world, point);
+const std::vector<Scene::Hit>& Scene::hits() const {
+    if (hitsRevision_ == tapsRevision_) {
+        return hits_;
+    }
+    hits_.clear();
+    shownInTreeOrder_.clear();
+    // The shown part of the tree in drawing order, world transforms carried down.
+    // Only subtrees that are shown and hold a button are entered.
+    auto visit = [&](const Node& node, const Transform& parentWorld, auto& self) -> void {
+        const Button* button = node.asButton();
+        const Transform world = parentWorld.compose(node.localTransform());
+        if (button) {
+            // The scene owns every node, so its const queries may hand out a mutable button.
+            auto* mutableButton = const_cast<Button*>(button);
+            hits_.push_back({mutableButton, Transform::Inverse(world)});
+            shownInTreeOrder_.push_back(mutableButton);
+        }
+        for (const auto& child : node.children_) {
+            if (child->isShown() && child->holdsButtons()) {
+                self(*child, world, self);
+            }
+        }
+    };
+    if (root_->isShown() && root_->holdsButtons()) {
+        visit(*root_, Transform{}, visit);
+    }
+    // Topmost first: the highest depth, and among equal depths the later in tree order, which
+    // is drawn above.
+    std::reverse(hits_.begin(), hits_.end());
+    std::stable_sort(hits_.begin(), hits_.end(), [](const Hit& a, const Hit& b) {
+        return a.button->depth() > b.button->depth();
     });
+    hitsRevision_ = tapsRevision_;
+    return hits_;
+}
+
+// The first enabled button that passes the test, topmost first. Enabled, touch size and key
+// are read now: they may change without a change of revision.
+template <class Test> Button* Scene::topmost(Test test) const {
+    for (const Hit& hit : hits()) {
+        if (hit.button->isEnabled() && test(hit)) {
+            return hit.button;
+        }
+    }
+    return nullptr;
+}
+
+Button* Scene::buttonAt(Vec2 point) const {
+    return topmost([&](const Hit& hit) {
+        return Button::touchAreaHolds(hit.button->touchSize(), hit.world, point);
+    });
+}
+
+std::vector<Button*> Scene::shownButtons() const {
+    hits();
+    std::vector<Button*> enabled;
+    enabled.reserve(shownInTreeOrder_.size());
+    std::copy_if(shownInTreeOrder_.begin(), shownInTreeOrder_.end(), std::back_inserter(enabled),
+                 [](const Button* button) { return button->isEnabled(); });
+    return enabled;
 }
 
 bool Scene::tap(Vec2 point) {
@@ -77,12 +104,74 @@ bool Scene::tap(Vec2 point) {
     return button != nullptr;
 }
 
+void Scene::moveLook(Ref<Button>& holder, Button* button, Button::Look look) {
+    if (holder && holder.get() != button) {
+        holder->setLook(Button::Look::Normal);
+    }
+    holder = button ? Ref<Button>(*button) : Ref<Button>();
+    if (button) {
+        button->setLook(look);
+    }
+}
+
+void Scene::pointerPressed(Vec2 point) {
+    pointer_ = point;
+    Button* button = buttonAt(point);
+    moveLook(hovered_, nullptr, Button::Look::Normal);
+    moveLook(pressed_, button, Button::Look::Pressed);
+}
+
+void Scene::pointerMoved(Vec2 point) {
+    pointer_ = point;
+    Button* under = buttonAt(point);
+    if (pressed_) {
+        // Held down: pressed while over it, as a release there would click.
+        pressed_->setLook(under == pressed_.get() ? Button::Look::Pressed : Button::Look::Normal);
+        return;
+    }
+    moveLook(hovered_, under, Button::Look::Hovered);
+}
+
+bool Scene::pointerReleased(Vec2 point) {
+    pointer_ = point;
+    Button* under = buttonAt(point);
+    Ref<Button> held = pressed_;
+    moveLook(pressed_, nullptr, Button::Look::Normal);
+    const bool caught = held && held.get() == under;
+    if (caught) {
+        held->click();
+    }
+    // What lies under the mouse now: the click may have changed the screen.
+    moveLook(hovered_, buttonAt(point), Button::Look::Hovered);
+    collectGarbage();
+    return caught;
+}
+
+void Scene::pointerLeft() {
+    pointer_.reset();
+    moveLook(hovered_, nullptr, Button::Look::Normal);
+}
+
+void Scene::refreshPointer() {
+    if (pointer_) {
+        pointerMoved(*pointer_);
+    }
+}
+
+bool Scene::scroll(bool up) {
+    Button* button = buttonForKey(up ? "Up" : "Down");
+    if (button) {
+        button->click();
+    }
+    collectGarbage();
+    return button != nullptr;
+}
+
 Button* Scene::buttonForKey(std::string_view key) const {
     if (key.empty()) {
         return nullptr;
     }
-    return topmostButton(
-        *root_, [&](const Button& button, const Transform&) { return button.key() == key; });
+    return topmost([&](const Hit& hit) { return hit.button->key() == key; });
 }
 
 bool Scene::pressKey(std::string_view key) {

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "platform/Button.h"
 #include "platform/Node.h"
 #include "platform/Rect.h"
+#include "platform/Ref.h"
+#include "platform/Transform.h"
 #include "platform/Vec2.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,8 +54,31 @@ public:
     // coordinates): the highest depth wins, then the later in drawing order (tree order).
     // Null when none.
     Button* buttonAt(Vec2 point) const;
-    // Clicks buttonAt(point), then collects garbage. True when a button caught the tap.
+    // Every enabled button shown in the tree, in tree order, reachable or not.
+    std::vector<Button*> shownButtons() const;
+    // Clicks buttonAt(point), then collects garbage. True when a button caught the tap. A tap
+    // is a press and a release at one point (headless runs, tests); no look is shown, as no
+    // frame is drawn between the two.
     bool tap(Vec2 point);
+
+    // A mouse or a finger, in root coordinates. A press shows the button under it pressed; the
+    // button clicks when the release comes inside it (where a tap there would reach it), and a
+    // release elsewhere cancels. With no button held, the button under a moving mouse shows
+    // hovered. pointerReleased() collects garbage and says whether a button caught the click.
+    void pointerPressed(Vec2 point);
+    void pointerMoved(Vec2 point);
+    bool pointerReleased(Vec2 point);
+    // The mouse left the window: nothing is hovered.
+    void pointerLeft();
+    // The looks again for where the pointer last was, after the scene changed under a still
+    // mouse (a button hidden, another shown there); the window host calls it every frame.
+    void refreshPointer();
+    // The button held down by the pointer, or null.
+    Button* pressedButton() const { return pressed_.get(); }
+
+    // A turn of the mouse wheel: presses the topmost button bound to "Up" or "Down" (a list
+    // that scrolls), never a shortcut of those keys, which belong to the keyboard.
+    bool scroll(bool up);
 
     // The topmost enabled button, shown in the tree, bound to the key; null when none.
     Button* buttonForKey(std::string_view key) const;
@@ -80,6 +107,31 @@ public:
 private:
     friend class Node;
     void bury(std::unique_ptr<Node> node);
+    // Something that decides where a tap goes changed: the list of buttons is rebuilt.
+    void markTapsChanged() { ++tapsRevision_; }
+
+    // A shown button with its world transform, ready for point tests.
+    struct Hit {
+        Button* button;
+        Transform::Inverse world;
+    };
+    // The shown buttons, topmost first, as they were at hitsRevision_: rebuilt by one walk of
+    // the tree when a button moved, showed, hid, came or went, so routing a tap is a scan of a
+    // short list. Other changes (a text, a picture, a colour) leave it alone.
+    const std::vector<Hit>& hits() const;
+    template <class Test> Button* topmost(Test test) const;
+
+    mutable std::vector<Hit> hits_;
+    mutable std::vector<Button*> shownInTreeOrder_;
+    mutable std::uint64_t hitsRevision_ = ~std::uint64_t{0};
+    std::uint64_t tapsRevision_ = 0;
+
+    // Shows the look on the button and takes it off the one that had it.
+    static void moveLook(Ref<Button>& holder, Button* button, Button::Look look);
+
+    Ref<Button> hovered_;
+    Ref<Button> pressed_;
+    std::optional<Vec2> pointer_;
 
     std::unique_ptr<Node> root_;
     std::vector<std::unique_ptr<Node>> graveyard_;

@@ -1,22 +1,22 @@
 #include "platform/Sha256.h"
 
-#include <openssl/evp.h>
-#include <stdexcept>
+#include <cstdint>
+#include <nettle/sha2.h>
 
 namespace platform {
 
 std::string Sha256::hex(std::string_view bytes) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_sha256(), nullptr) != 1) {
-        throw std::runtime_error("SHA-256 failed");
-    }
+    sha256_ctx context;
+    sha256_init(&context);
+    sha256_update(&context, bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()));
+    std::uint8_t digest[SHA256_DIGEST_SIZE];
+    sha256_digest(&context, sizeof digest, digest);
     static constexpr char DIGITS[] = "0123456789abcdef";
     std::string out;
-    out.reserve(size * 2);
-    for (unsigned int i = 0; i < size; ++i) {
-        out += DIGITS[digest[i] >> 4];
-        out += DIGITS[digest[i] & 0x0F];
+    out.reserve(sizeof digest * 2);
+    for (const std::uint8_t byte : digest) {
+        out += DIGITS[byte >> 4];
+        out += DIGITS[byte & 0x0F];
     }
     return out;
 }

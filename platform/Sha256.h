@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// SHA-256 (OpenSSL).
+// SHA-256 (Nettle).
 class Sha256 {
 public:
     Sha256() = delete;

@@ -172,6 +172,63 @@ int initialise(sqlite3* db, std::string& why) {
     return rc;
 }
 
+bool renameNoClobber(const fs::path& from, const fs::path& to, std::error_code& ec);
+
+// Syncs the file (or folder) at path to the disk; false when it cannot be opened or synced.
+bool syncPath(const fs::path& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+// Makes a new store whole under a temporary name and moves it to path, which must be missing
+// or an empty file: the store file is then either absent or complete, and making it costs two
+// syncs (the file, then its folder) where building it in place costs nine. The temporary copy
+// is written unsynced, already in WAL mode and holding the table, so the first open of the
+// real file changes nothing. False, leaving path as it was, when any step fails: the store is
+// then made in place, as before.
+bool createWhole(const fs::path& path) {
+    std::error_code ec;
+    const auto status = fs::symlink_status(path, ec);
+    const bool missing = status.type() == fs::file_type::not_found;
+    if (!missing && !(fs::is_regular_file(status) && fs::file_size(path, ec) == 0 && !ec)) {
+        return false;
+    }
+    fs::path fresh = path;
+    fresh += ".new";
+    // A leftover of a run stopped while making its store: never more than a blank store.
+    for (std::string_view suffix : {"", "-wal", "-shm", "-journal"}) {
+        fs::remove(fs::path(fresh) += std::string(suffix), ec);
+    }
+    bool made = false;
+    {
+        sqlite3* raw = nullptr;
+        const int rc = sqlite3_open_v2(fresh.c_str(), &raw,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        Db db(raw);
+        std::string mode;
+        std::string why;
+        made = db && rc == SQLITE_OK && exec(db.get(), "PRAGMA synchronous = OFF") == SQLITE_OK &&
+               queryText(db.get(), "PRAGMA journal_mode = WAL", mode) == SQLITE_OK &&
+               initialise(db.get(), why) == SQLITE_OK;
+        // Closing folds the log into the file and removes it.
+    }
+    const fs::path dir = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    made = made && syncPath(fresh, O_RDONLY) &&
+           (missing ? renameNoClobber(fresh, path, ec) : (fs::rename(fresh, path, ec), !ec)) &&
+           syncPath(dir, O_RDONLY | O_DIRECTORY);
+    if (!made) {
+        for (std::string_view suffix : {"", "-wal", "-shm", "-journal"}) {
+            fs::remove(fs::path(fresh) += std::string(suffix), ec);
+        }
+    }
+    return made;
+}
+
 // Opens the file with flags and decides whether it is a store of ours. A writer also sets the
 // journal and makes a fresh store in an empty or missing file.
 Attempt examine(const fs::path& path, int flags) {
@@ -271,6 +328,7 @@ Attempt examine(const fs::path& path, int flags) {
 // A file that is there is judged first through a read-only connection, which can neither
 // write into it nor fold a journal into it on closing, so a file moved aside keeps its bytes.
 Attempt attemptOpen(const fs::path& path) {
+    createWhole(path);
     if (!isEmptyFile(path)) {
         Attempt check = examine(path, SQLITE_OPEN_READONLY);
         if (check.verdict == Verdict::NotAStore) {

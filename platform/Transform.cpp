@@ -7,14 +7,25 @@ namespace platform {
 
 namespace {
 
+struct Turn {
+    float c;
+    float s;
+};
+
+Turn turn(float degrees) {
+    const double radians = static_cast<double>(degrees) * std::numbers::pi / 180.0;
+    return {static_cast<float>(std::cos(radians)), static_cast<float>(std::sin(radians))};
+}
+
+Vec2 rotate(Vec2 v, Turn t) {
+    return {v.x * t.c - v.y * t.s, v.x * t.s + v.y * t.c};
+}
+
 Vec2 rotate(Vec2 v, float degrees) {
     if (degrees == 0.0f) {
         return v;
     }
-    const double radians = static_cast<double>(degrees) * std::numbers::pi / 180.0;
-    const auto c = static_cast<float>(std::cos(radians));
-    const auto s = static_cast<float>(std::sin(radians));
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
+    return rotate(v, turn(degrees));
 }
 
 float divideOrZero(float value, float by) {
@@ -32,8 +43,22 @@ Vec2 Transform::apply(Vec2 local) const {
 }
 
 Vec2 Transform::applyInverse(Vec2 outer) const {
-    const Vec2 unturned = rotate(outer - position, -rotation);
-    return {divideOrZero(unturned.x, scale.x), divideOrZero(unturned.y, scale.y)};
+    return Inverse(*this).apply(outer);
+}
+
+Transform::Inverse::Inverse(const Transform& of)
+    : position_(of.position), scale_(of.scale), turned_(of.rotation != 0.0f) {
+    if (turned_) {
+        const Turn t = turn(-of.rotation);
+        cos_ = t.c;
+        sin_ = t.s;
+    }
+}
+
+Vec2 Transform::Inverse::apply(Vec2 outer) const {
+    const Vec2 moved = outer - position_;
+    const Vec2 unturned = turned_ ? rotate(moved, Turn{cos_, sin_}) : moved;
+    return {divideOrZero(unturned.x, scale_.x), divideOrZero(unturned.y, scale_.y)};
 }
 
 } // namespace platform

@@ -23,6 +23,23 @@ struct Transform {
     // The inverse of apply(). A zero scale maps every point to the origin.
     Vec2 applyInverse(Vec2 outer) const;
 
+    // applyInverse() with its sine and cosine worked out once, for testing many points against
+    // one transform (tap routing); the same arithmetic, so the same results to the last bit.
+    class Inverse {
+    public:
+        explicit Inverse(const Transform& of);
+        Vec2 apply(Vec2 outer) const;
+        // A zero scale on either axis: the transform squashes everything onto a line.
+        bool isFlat() const { return scale_.x == 0.0f || scale_.y == 0.0f; }
+
+    private:
+        Vec2 position_;
+        Vec2 scale_;
+        float cos_ = 1.0f;
+        float sin_ = 0.0f;
+        bool turned_ = false;
+    };
+
     bool operator==(const Transform&) const = default;
 };
 

@@ -7,7 +7,7 @@ Widget::Widget(Kind kind, std::string name) : Node(std::move(name)), kind_(kind)
 void Widget::setDepth(int depth) {
     if (depth_ != depth) {
         depth_ = depth;
-        changed();
+        changedWhereTapsGo();
     }
 }
 

@@ -21,6 +21,9 @@ public:
 
     Colour colour() const { return colour_; }
     void setColour(Colour colour);
+    // The colour the renderer tints with: the widget's own, with whatever look the widget lays
+    // over it (a button held down is drawn darker); the game's colour stays as it was set.
+    virtual Colour drawnColour() const { return colour_; }
     float alpha() const { return colour_.a; }
     void setAlpha(float alpha);
 

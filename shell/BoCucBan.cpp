@@ -3,11 +3,15 @@
 #include "human/NguoiChoi.h"
 #include "platform/Anchor.h"
 #include "platform/Scene.h"
+#include "platform/Shake.h"
+#include "platform/Transform.h"
 #include "shell/NhatKyVan.h"
 #include "table/ChoNgoi.h"
 #include "table/PhongChoi.h"
 #include "views/Bai.h"
 #include "views/DanhSachChanCa.h"
+#include "views/DanhSachQuat.h"
+#include "views/TruotBai.h"
 
 #include <algorithm>
 #include <string>
@@ -18,27 +22,35 @@ namespace {
 
 using platform::Vec2;
 
-// One computer seat's pieces, relative to its node.
-struct ViTriMay {
+// Every row but the fan is drawn at this scale, so that four seats' rows at their fullest (20
+// discards and passed cards in two lines, ten pairs taken) fit round the fan without meeting.
+constexpr float SCALE_HANG = 0.85f;
+
+// One seat's pieces, relative to its node.
+struct ViTriCho {
     Vec2 bien;    // the name and score plate
     Vec2 toiLuot; // turn marker and ring
     Vec2 danh;    // the first cell of the discard row
     Vec2 an;      // the taken rows
+    float xoay;   // the rows' turn: the side seats' rows run up their edge, faces to the middle
 };
-// In seat order; entry 0 (the human) is not used. The side seats keep their rows inside their
-// third of the table; the top seat has its taken rows beside its discards.
-constexpr std::array<ViTriMay, 4> VI_TRI_MAY = {{
-    {},
-    {{70.0f, 175.0f}, {-40.0f, 175.0f}, {-110.0f, -30.0f}, {-110.0f, -170.0f}},
-    {{-250.0f, 105.0f}, {-145.0f, 105.0f}, {-130.0f, -30.0f}, {170.0f, 0.0f}},
-    {{-70.0f, 175.0f}, {40.0f, 175.0f}, {-150.0f, -30.0f}, {-150.0f, -170.0f}},
+// In seat order. The human: his rows stacked in the lower left corner, the plate beside them.
+// The side seats: a column each, the discards nearer the middle, the plate on top. The top
+// seat: discards and taken rows side by side under the menu, its plate below them beside the
+// stock.
+constexpr std::array<ViTriCho, 4> VI_TRI_HANG = {{
+    {{-326.0f, -212.0f}, {-326.0f, -135.0f}, {-609.6f, -49.2f}, {-612.0f, -218.5f}, 0.0f},
+    {{70.0f, 234.0f}, {-46.0f, 234.0f}, {-52.0f, -9.6f}, {118.0f, -12.0f}, 90.0f},
+    {{-150.0f, -125.0f}, {-40.0f, -125.0f}, {-215.6f, -44.0f}, {16.0f, -27.0f}, 0.0f},
+    {{-70.0f, 234.0f}, {46.0f, 234.0f}, {52.0f, 174.0f}, {-118.0f, 180.0f}, -90.0f},
 }};
 constexpr Vec2 BIEN{140.0f, 64.0f};
-// The human's plate, relative to its node: bottom left, clear of the fan.
-constexpr Vec2 BIEN_NGUOI{-520.0f, -200.0f};
+// The fan's pivot, relative to the human's node: a fan of 20 with a card raised stays above the
+// bottom edge and below the middle of the table.
+constexpr Vec2 VI_TRI_QUAT{0.0f, -102.0f};
 
-// The human's move buttons: two columns right of the fan, the decisions (claim, win, cancel)
-// on top, where the eye goes when the table stops for them.
+// The human's move buttons: two columns in the lower right corner, the decisions (claim, win,
+// cancel) on top, where the eye goes when the table stops for them.
 constexpr float COT_1 = 420.0f;
 constexpr float COT_2 = 560.0f;
 constexpr float DONG_1 = -330.0f;
@@ -47,10 +59,15 @@ constexpr float DONG_3 = -206.0f;
 constexpr float DONG_4 = -144.0f;
 constexpr Vec2 VI_TRI_HUY{(COT_1 + COT_2) / 2.0f, DONG_4};
 
-// Left of the human's discards: the stock with its count, the pot display above it.
-constexpr Vec2 VI_TRI_NOC{-240.0f, 40.0f};
-constexpr Vec2 VI_TRI_GA{-240.0f, 140.0f};
-constexpr Vec2 VI_TRI_LUAT{0.0f, 338.0f};
+// The middle of the table, between the top seat's rows and the fan: the stock lying across with
+// its count beside it, then the pot display.
+constexpr Vec2 VI_TRI_NOC{70.0f, 75.0f};
+constexpr float SCALE_NOC = 0.6f;
+constexpr Vec2 VI_TRI_SO_CAY{150.0f, 75.0f};
+constexpr Vec2 VI_TRI_GA{215.0f, 75.0f};
+// The round's rules, shown at its end: under the round's number at the top edge (on it they were
+// unreadable), over the top seat's rows.
+constexpr Vec2 VI_TRI_LUAT{0.0f, 310.0f};
 constexpr float VI_TRI_THONG_BAO_Y = 95.0f;
 
 } // namespace
@@ -118,6 +135,60 @@ BoCucBan::BoCucBan(PhongChoi& ban) : ban_(ban) {
     datMenu(goc);
     datDsCuoc(goc);
     capNhatDiem();
+    datChuyenDong();
+    // The last round's scores sit where the move buttons come back: they go with the deal.
+    ngheChia_ = ban_.van.nghe([this](const SuKienVan& suKien) {
+        if (suKien.loai == SuKienVan::Loai::Chia && ban_.dsDiem) {
+            ban_.dsDiem->hide();
+        }
+    });
+}
+
+BoCucBan::~BoCucBan() {
+    ban_.van.boNghe(ngheChia_);
+    ban_.dichVu.vibration.clearShakeHandler(this);
+}
+
+void BoCucBan::datChuyenDong() {
+    platform::Vibration& rung = ban_.dichVu.vibration;
+    if (!rung.drawsMotion() || !ban_.goc) {
+        return;
+    }
+    platform::Scheduler& lich = ban_.dichVu.scheduler;
+    truot_ = std::make_unique<TruotBai>(lich, *ban_.goc,
+                                        [this](const Bai& bai) { return nguonBai(bai); });
+    for (int i = 0; i < 4; ++i) {
+        ChoNgoi& cho = ban_.choNgoi(i);
+        if (cho.dsBaiDanh) {
+            truot_->theoDoi(*cho.dsBaiDanh);
+        }
+        if (cho.dsBaiAn) {
+            truot_->theoDoi(cho.dsBaiAn->danhSachTren());
+            truot_->theoDoi(cho.dsBaiAn->danhSachDuoi());
+        }
+        if (auto* nguoi = dynamic_cast<NguoiChoi*>(&cho); nguoi && nguoi->dsBaiTay) {
+            truot_->theoDoi(*nguoi->dsBaiTay);
+        }
+    }
+    lac_ = std::make_unique<platform::Shake>(lich, ban_.goc);
+    rung.setShakeHandler(this, [this] { lac_->start(); });
+}
+
+platform::Transform BoCucBan::nguonBai(const Bai& bai) const {
+    // A computer's hand card comes out of its plate; drawn and dealt cards off the stock.
+    const bool tuNoc = bai.card() && bai.card()->isNoc;
+    for (int i = 1; i < 4 && !tuNoc; ++i) {
+        const ChoNgoi& cho = ban_.choNgoi(i);
+        if (cho.goc && cho.goc->isAncestorOf(bai)) {
+            return {cho.goc->position() + VI_TRI_HANG[static_cast<std::size_t>(i)].bien,
+                    0.0f,
+                    {SCALE_HANG * Bai::SCALE_MAY, SCALE_HANG * Bai::SCALE_MAY}};
+        }
+    }
+    // The stock lies across: a card on it has its lower edge at the pile's right end.
+    return {VI_TRI_NOC + Vec2{Bai::KICH_THUOC.y * SCALE_NOC / 2.0f, 0.0f},
+            90.0f,
+            {SCALE_NOC, SCALE_NOC}};
 }
 
 void BoCucBan::datNen(platform::Node& goc) {
@@ -137,23 +208,24 @@ void BoCucBan::datCho(int viTri) {
     const auto i = static_cast<std::size_t>(viTri);
     cho.goc->setPosition(VI_TRI_CHO[i]);
 
-    Vec2 bien = BIEN_NGUOI;
-    if (viTri != 0) {
-        // The human's rows are the human seat's own; the computers' are placed here.
-        const ViTriMay& v = VI_TRI_MAY[i];
-        bien = v.bien;
-        for (platform::Node* node : {static_cast<platform::Node*>(cho.toiLuot.get()),
-                                     static_cast<platform::Node*>(cho.spNghi.get())}) {
-            if (node) {
-                node->setPosition(v.toiLuot);
-            }
+    const ViTriCho& v = VI_TRI_HANG[i];
+    const Vec2 bien = v.bien;
+    for (platform::Node* node : {static_cast<platform::Node*>(cho.toiLuot.get()),
+                                 static_cast<platform::Node*>(cho.spNghi.get())}) {
+        if (node) {
+            node->setPosition(v.toiLuot);
         }
-        if (cho.dsBaiDanh) {
-            cho.dsBaiDanh->setPosition(v.danh);
+    }
+    for (auto [hang, viTri] : {std::pair<platform::Node*, Vec2>{cho.dsBaiDanh.get(), v.danh},
+                               std::pair<platform::Node*, Vec2>{cho.dsBaiAn.get(), v.an}}) {
+        if (hang) {
+            hang->setPosition(viTri);
+            hang->setRotation(v.xoay);
+            hang->setScale(SCALE_HANG);
         }
-        if (cho.dsBaiAn) {
-            cho.dsBaiAn->setPosition(v.an);
-        }
+    }
+    if (auto* nguoi = dynamic_cast<NguoiChoi*>(&cho); nguoi && nguoi->dsBaiTay) {
+        nguoi->dsBaiTay->setPosition(VI_TRI_QUAT);
     }
 
     auto& plate = cho.goc->addChild<platform::Sprite>("bien");
@@ -220,12 +292,14 @@ void BoCucBan::datGiua() {
     platform::Node& goc = *ban_.goc;
     auto& pile = goc.addChild<platform::Sprite>("noc");
     pile.setSpriteName(SPRITE_LUNG);
-    pile.setSize(Bai::KICH_THUOC * 0.6f);
+    pile.setSize(Bai::KICH_THUOC * SCALE_NOC);
     pile.setPosition(VI_TRI_NOC);
+    pile.setRotation(90.0f);
     pile.setDepth(DEPTH_BIEN);
     noc = pile;
     if (ban_.lblSoCay) {
-        ban_.lblSoCay->setPosition(VI_TRI_NOC);
+        // Beside the pile: on it, the count hid the card back's ornament.
+        ban_.lblSoCay->setPosition(VI_TRI_SO_CAY);
         ban_.lblSoCay->setFontSize(26);
         ban_.lblSoCay->setColour(platform::Colour::white());
         ban_.lblSoCay->setDepth(DEPTH_BIEN + 1);
@@ -266,17 +340,21 @@ void BoCucBan::datMenu(platform::Node& goc) {
     trai.setSize(NUT_MENU);
     trai.setEdge(platform::Anchor::Side::Left, 0.0f, 14.0f);
     trai.setPosition(xTrai, y);
-    btThoat = taoNut(trai, "btThoat", CHU_THOAT, {}, NUT_MENU);
-    btMoi = taoNut(trai, "btMoi", CHU_VAN_MOI, {0.0f, -NUT_MENU.y - 10.0f}, NUT_MENU);
-    // Beside the exit, clear of the left seat's plate below the menu.
+    // One row along the top edge, so that the side seats' plates below it keep their corner.
     constexpr Vec2 NUT_HUONG_DAN{140.0f, NUT_MENU.y};
-    btHuongDan = taoNut(trai, "btHuongDan", CHU_HUONG_DAN,
-                        {(NUT_MENU.x + NUT_HUONG_DAN.x) / 2.0f + 10.0f, 0.0f}, NUT_HUONG_DAN);
+    constexpr float CACH = 10.0f;
+    // Made in this order (exit, give up, rules) whatever their places: the random player of the
+    // simulator finds buttons in the order they were made.
+    const float xHuongDan = (NUT_MENU.x + NUT_HUONG_DAN.x) / 2.0f + CACH;
+    btThoat = taoNut(trai, "btThoat", CHU_THOAT, {}, NUT_MENU);
+    btMoi = taoNut(trai, "btMoi", CHU_VAN_MOI,
+                   {xHuongDan + (NUT_HUONG_DAN.x + NUT_MENU.x) / 2.0f + CACH, 0.0f}, NUT_MENU);
+    btHuongDan = taoNut(trai, "btHuongDan", CHU_HUONG_DAN, {xHuongDan, 0.0f}, NUT_HUONG_DAN);
     btHuongDan->setKey("F1");
-    // Under the rules, beside "Ván mới", as clear of the left seat's plate.
-    btNhatKy =
-        taoNut(trai, "btNhatKy", NhatKyVan::CHU_NUT,
-               {(NUT_MENU.x + NUT_HUONG_DAN.x) / 2.0f + 10.0f, -NUT_MENU.y - 10.0f}, NUT_HUONG_DAN);
+    // Last in the row, after "Ván mới".
+    btNhatKy = taoNut(trai, "btNhatKy", NhatKyVan::CHU_NUT,
+                      {btMoi->position().x + (NUT_MENU.x + NUT_HUONG_DAN.x) / 2.0f + CACH, 0.0f},
+                      NUT_HUONG_DAN);
     btNhatKy->setKey(std::string(NhatKyVan::PHIM));
     for (auto* nut : {btHuongDan.get(), btNhatKy.get()}) {
         if (auto* chu = nut->findChild<platform::Label>("chu")) {
@@ -291,7 +369,7 @@ void BoCucBan::datMenu(platform::Node& goc) {
     btCaiDat = taoNut(phai, "btCaiDat", CHU_CAI_DAT, {}, NUT_MENU);
     if (ban_.btDsCuoc) {
         phai.adopt(*ban_.btDsCuoc);
-        ban_.btDsCuoc->setPosition(0.0f, -NUT_MENU.y - 10.0f);
+        ban_.btDsCuoc->setPosition(-NUT_MENU.x - 10.0f, 0.0f);
         trangTriNut(*ban_.btDsCuoc, NUT_MENU);
     }
 }

@@ -9,13 +9,21 @@
 #include "platform/Vec2.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
+namespace platform {
+class Shake;
+struct Transform;
+} // namespace platform
+
 namespace chan {
 
+class Bai;
 class CaiDat;
 class PhongChoi;
+class TruotBai;
 
 // The table screen's scene: the felt, the four seats placed round a 1280 x 720 table (the
 // human at the bottom with the fan, "Chánh Tổng" on the right, "Tri Huyện" at the top, "Lý
@@ -57,8 +65,8 @@ public:
 
     // Where each seat's node sits, in seat order (0 the human).
     static constexpr std::array<platform::Vec2, 4> VI_TRI_CHO = {
-        platform::Vec2{0.0f, -110.0f}, platform::Vec2{470.0f, 30.0f}, platform::Vec2{0.0f, 200.0f},
-        platform::Vec2{-470.0f, 30.0f}};
+        platform::Vec2{0.0f, -110.0f}, platform::Vec2{450.0f, 30.0f}, platform::Vec2{0.0f, 200.0f},
+        platform::Vec2{-450.0f, 30.0f}};
 
     // Texts of the buttons the layout adds.
     static constexpr std::string_view CHU_THOAT = "Thoát";
@@ -78,7 +86,10 @@ public:
     static platform::Vec2 kichThuocCanh(int rong, int cao);
 
     // Builds under the table's node and places the table's own pieces.
+    // Where the host draws motion, the cards of every row glide to their places and the table
+    // shakes when the table vibrates.
     explicit BoCucBan(PhongChoi& ban);
+    ~BoCucBan();
     BoCucBan(const BoCucBan&) = delete;
     BoCucBan& operator=(const BoCucBan&) = delete;
 
@@ -125,6 +136,10 @@ public:
     std::array<platform::Ref<platform::Label>, 4> lblDiem;
     std::array<platform::Ref<platform::Label>, 4> lblDiemVan;
 
+    // The card glides and the table's shake; null where the host draws no motion (headless).
+    TruotBai* truotBai() const { return truot_.get(); }
+    platform::Shake* lac() const { return lac_.get(); }
+
 private:
     void datNen(platform::Node& goc);
     void datCho(int viTri);
@@ -133,8 +148,14 @@ private:
     void datGiua();
     void datBatDau();
     void datDsCuoc(platform::Node& goc);
+    void datChuyenDong();
+    // Where a card seen for the first time glides in from, in the table's coordinates.
+    platform::Transform nguonBai(const Bai& bai) const;
 
     PhongChoi& ban_;
+    std::unique_ptr<TruotBai> truot_;
+    std::unique_ptr<platform::Shake> lac_;
+    int ngheChia_ = 0;
 };
 
 } // namespace chan

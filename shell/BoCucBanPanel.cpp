@@ -17,11 +17,11 @@ namespace {
 
 using platform::Vec2;
 
-// Right of the human's discards, free while the round is played: the round's scores.
-constexpr Vec2 VI_TRI_DIEM{225.0f, 80.0f};
-constexpr Vec2 KICH_THUOC_DIEM{180.0f, 150.0f};
-// Over the finished hand, in the middle.
-constexpr Vec2 VI_TRI_BAT_DAU{0.0f, -110.0f};
+// The start buttons and the round's scores take the place of the human's move buttons, which
+// are hidden from the round's end until the next deal: clear of the fan and of every row.
+constexpr Vec2 VI_TRI_DIEM{490.0f, -268.0f};
+constexpr Vec2 KICH_THUOC_DIEM{264.0f, 170.0f};
+constexpr Vec2 VI_TRI_BAT_DAU{490.0f, -144.0f};
 
 // The winning-combinations panel.
 constexpr Vec2 KICH_THUOC_DS_CUOC{760.0f, 560.0f};
@@ -44,9 +44,8 @@ void BoCucBan::datBatDau() {
     if (ban_.cacNutBatDauGame) {
         platform::Node& nhom = *ban_.cacNutBatDauGame;
         nhom.setPosition(VI_TRI_BAT_DAU);
-        const Vec2 co{160.0f, 60.0f};
-        btVanMoi = taoNut(nhom, "btVanMoi", CHU_VAN_MOI, {-90.0f, 0.0f}, co);
-        btXemNoc = taoNut(nhom, "btXemNoc", CHU_XEM_NOC, {90.0f, 0.0f}, co);
+        btVanMoi = taoNut(nhom, "btVanMoi", CHU_VAN_MOI, {-(NUT.x + 16.0f) / 2.0f, 0.0f});
+        btXemNoc = taoNut(nhom, "btXemNoc", CHU_XEM_NOC, {(NUT.x + 16.0f) / 2.0f, 0.0f});
     }
     if (ban_.dsDiem) {
         platform::Node& bang = *ban_.dsDiem;

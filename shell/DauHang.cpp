@@ -37,9 +37,10 @@ DauHang::DauHang(PhongChoi& ban) : ban_(ban) {
         const platform::Colour mau = MAU[s];
         if (const auto* plate = cho.goc->findChild<platform::Sprite>("bien")) {
             auto& v = taoVach(*cho.goc, "vachBien", mau);
-            // Just under the plate, clear of its score line.
-            v.setSize(plate->size().x - 28.0f, DAY);
-            v.setPosition(plate->position() - Vec2{0.0f, plate->size().y / 2.0f + DAY});
+            // Down the plate's left margin, clear of its name and score and of the rows that
+            // may stand right under it.
+            v.setSize(DAY, plate->size().y - 22.0f);
+            v.setPosition(plate->position() - Vec2{plate->size().x / 2.0f - 12.0f, 0.0f});
             v.setDepth(plate->depth() + 1);
             v.show();
             vach_[s][0] = v;
@@ -112,23 +113,25 @@ void DauHang::capNhat() {
 }
 
 void DauHang::duoi(platform::Sprite& vach, const DanhSachBai* tren, const DanhSachBai* duoi) {
+    // Measured in the frame of the rows (a side seat's rows are turned): the first row's own, or
+    // for the two taken rows their common parent, where each stands unturned.
+    const platform::Node* khung = duoi ? duoi->parent() : tren;
     constexpr float VO_CUNG = std::numeric_limits<float>::max();
     float trai = VO_CUNG;
     float phai = -VO_CUNG;
     float day = VO_CUNG;
     for (const DanhSachBai* hang : {tren, duoi}) {
-        if (!hang || hang->soBai() == 0 || !hang->isShownInTree()) {
+        if (!hang || !khung || hang->soBai() == 0 || !hang->isShownInTree()) {
             continue;
         }
-        // The row's place once; its cards are its children, unturned.
-        const platform::Transform tHang = hang->worldTransform();
+        const Vec2 lech = hang == khung ? Vec2{} : hang->position();
         for (const Bai* bai : hang->ListBai()) {
             if (!bai->isShown()) {
                 continue;
             }
             // A resting card stands on its lower edge at its origin.
-            const Vec2 p = tHang.apply(bai->position());
-            const float nua = Bai::KICH_THUOC.x * tHang.scale.x * bai->scale().x / 2.0f;
+            const Vec2 p = lech + bai->position();
+            const float nua = Bai::KICH_THUOC.x * bai->scale().x / 2.0f;
             trai = std::min(trai, p.x - nua);
             phai = std::max(phai, p.x + nua);
             day = std::min(day, p.y);
@@ -141,10 +144,15 @@ void DauHang::duoi(platform::Sprite& vach, const DanhSachBai* tren, const DanhSa
         return;
     }
     const platform::Node* cha = vach.parent();
-    const Vec2 giua{(trai + phai) / 2.0f, day - DAY - 3.0f};
+    const platform::Transform tKhung = khung->worldTransform();
+    const Vec2 giua = tKhung.apply({(trai + phai) / 2.0f, day - DAY / 2.0f - 3.0f});
     const Vec2 viTri = cha ? cha->toLocal(giua) : giua;
-    const float scale = cha ? cha->worldScale().x : 1.0f;
-    const Vec2 co{(phai - trai) / (scale > 0.0f ? scale : 1.0f), DAY};
+    const float scaleCha = cha ? cha->worldScale().x : 1.0f;
+    const Vec2 co{(phai - trai) * tKhung.scale.x / (scaleCha > 0.0f ? scaleCha : 1.0f), DAY};
+    const float quay = tKhung.rotation - (cha ? cha->worldRotation() : 0.0f);
+    if (vach.rotation() != quay) {
+        vach.setRotation(quay);
+    }
     if (vach.position() != viTri) {
         vach.setPosition(viTri);
     }

@@ -12,8 +12,8 @@ namespace chan {
 class DanhSachBai;
 class PhongChoi;
 
-// Ties each seat's rows to its plate by colour: a strip of the seat's own colour under its
-// name plate, and the same colour under its discard row and under its taken rows,
+// Ties each seat's rows to its plate by colour: a strip of the seat's own colour down the left
+// of its name plate, and the same colour under its discard row and under its taken rows,
 // as wide as the cards they hold, wherever the rows stand. Presentation only; kept in step once
 // per frame.
 class DauHang {

@@ -16,7 +16,7 @@ namespace chan {
 namespace {
 
 // The desktop's keys of the table, with no button of their own.
-constexpr const char* PHIM[] = {"Ctrl+N", "Ctrl+Q"};
+constexpr const char* PHIM[] = {"Ctrl+N", "Ctrl+Q", "Left", "Right", "Up", "Space", "Down"};
 
 DichVuBan dichVuBan(platform::Services& s, platform::RandomSource& randomBoBai) {
     return DichVuBan{s.scheduler, s.store, s.random, randomBoBai, s.log, s.sound, s.vibration};
@@ -178,6 +178,25 @@ void Game::ganPhim() {
     }
     scene->setShortcut(PHIM[0], [this] { phimVanMoi(); });
     scene->setShortcut(PHIM[1], [this] { yeuCauThoat(); });
+    // The fan by the keyboard: a focus that the arrows move along, Up or Space raise and
+    // Down drops. A button bound to the same key (the rules' scrolling) goes first.
+    auto quat = [this](std::function<void(DanhSachQuat&)> phim) {
+        return [this, phim = std::move(phim)] {
+            if (DanhSachQuat* q = quatNguoiChoi()) {
+                phim(*q);
+            }
+        };
+    };
+    scene->setShortcut(PHIM[2], quat([](DanhSachQuat& q) { q.diTieuDiem(-1); }));
+    scene->setShortcut(PHIM[3], quat([](DanhSachQuat& q) { q.diTieuDiem(1); }));
+    scene->setShortcut(PHIM[4], quat([](DanhSachQuat& q) { q.nangTieuDiem(); }));
+    scene->setShortcut(PHIM[5], quat([](DanhSachQuat& q) { q.nangTieuDiem(); }));
+    scene->setShortcut(PHIM[6], quat([](DanhSachQuat& q) { q.haTieuDiem(); }));
+}
+
+DanhSachQuat* Game::quatNguoiChoi() const {
+    auto* human = dynamic_cast<NguoiChoi*>(&nguoiChoi());
+    return human ? human->dsBaiTay.get() : nullptr;
 }
 
 void Game::setUpGame() {
@@ -235,6 +254,22 @@ void Game::onClickBack() {
     henGio_.schedule(std::string(HUY_THOAT), THOI_GIAN_THOAT, [this] { huyThoat(); });
 }
 
+void Game::phimBack() {
+    if (xacNhan_->isShown() || huongDan_->isShown()) {
+        onClickBack(); // closes them
+        return;
+    }
+    if (caiDat_->isShown()) {
+        caiDat_->close();
+        return;
+    }
+    if (goDsCuoc && goDsCuoc->isShown()) {
+        onClickAnDsCuoc();
+        return;
+    }
+    onClickBack();
+}
+
 void Game::huyThoat() {
     bThoat = false;
 }
@@ -271,10 +306,17 @@ void Game::ngheNuoc(const SuKienVan& suKien) {
     if (chu.empty()) {
         return;
     }
+    std::vector<const Card*> bai = LoiNuoc::bai(suKien);
     if (suKien.loai == SuKienVan::Loai::U) {
+        if (vanDaBaoKetThuc_ == soVan()) {
+            return;
+        }
         vanDaBaoKetThuc_ = soVan();
+        if (van.cardU) {
+            bai = {van.cardU}; // the card it won on
+        }
     }
-    ghiNuoc(suKien.cho, std::move(chu), LoiNuoc::bai(suKien));
+    ghiNuoc(suKien.cho, std::move(chu), bai);
 }
 
 void Game::ghiNuoc(int cho, std::string chu, const std::vector<const Card*>& bai) {

@@ -91,8 +91,12 @@ public:
     void onFrame() override;
 
     // --- Handlers of the screen's buttons -------------------------------------------------------
-    // Also the back key.
+    // The "Thoát" button: closes the question or the rules when open, else counts toward
+    // leaving the table.
     void onClickBack();
+    // The back key (Escape): closes the topmost open panel (the question, the rules, the
+    // settings, the winning combinations) first; with none open it is the "Thoát" button.
+    void phimBack();
     void huyThoat();
     // A new round, only in the human's turn.
     void onClickNew();
@@ -171,6 +175,8 @@ public:
 private:
     void ganNut();
     void ganPhim();
+    // The human's fan, or null (a table without the human's own seat).
+    DanhSachQuat* quatNguoiChoi() const;
     void chiaVanMoi();
     void roiBan();
     // Keeps the settled round (at the next frame, once every score of it is paid).

@@ -55,16 +55,23 @@ std::string LoiNuoc::cau(const SuKienVan& suKien, std::string_view cho) {
         return ai + " " + std::string(U);
     case Loai::Chia:
     case Loai::Hoa:
+    case Loai::TraDiem:
         break;
     }
     return {};
 }
 
 std::vector<const Card*> LoiNuoc::bai(const SuKienVan& suKien) {
-    if (suKien.loai == SuKienVan::Loai::Chia || suKien.loai == SuKienVan::Loai::Hoa) {
+    using Loai = SuKienVan::Loai;
+    switch (suKien.loai) {
+    case Loai::Chia:
+    case Loai::Hoa:
+    case Loai::TraDiem:
+    case Loai::U: // the whole winning hand would not fit a line
         return {};
+    default:
+        return {suKien.bai.begin(), suKien.bai.end()};
     }
-    return {suKien.bai.begin(), suKien.bai.end()};
 }
 
 } // namespace chan

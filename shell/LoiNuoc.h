@@ -28,10 +28,10 @@ public:
     static std::string ten(const Card& card);
 
     // The line that says what a seat named `cho` did; empty for an event that is no move of a
-    // seat (the deal, a drawn round).
+    // seat (the deal, a drawn round, a payment).
     static std::string cau(const SuKienVan& suKien, std::string_view cho);
     // The cards a move shows beside its line: the card moved first, then the hand cards it
-    // went with; none for the deal and a drawn round.
+    // went with; none for a win (its whole hand), the deal, a drawn round or a payment.
     static std::vector<const Card*> bai(const SuKienVan& suKien);
 };
 

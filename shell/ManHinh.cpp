@@ -117,7 +117,7 @@ public:
         game_.emplace(servicesBan_, chung_->dichVu, randomBoBai_, scene_.root());
         game_->datSoBan(soBan_);
         scene_.applyAnchors();
-        services.screens.setBackHandler([this] { game_->onClickBack(); });
+        services.screens.setBackHandler([this] { game_->phimBack(); });
         services.screens.setCloseHandler([this] { game_->yeuCauThoat(); });
         game_->moBan();
     }

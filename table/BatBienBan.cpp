@@ -10,14 +10,6 @@ namespace chan {
 
 namespace {
 
-constexpr std::array<const char*, 7> TEN_TRANG_THAI = {
-    "CHUA_DEN_LUOT", "DEN_LUOT", "AN", "BOC_BAI", "CHIU", "DA_DANH", "DUOI"};
-
-const char* tenTrangThai(int trangThai) {
-    return trangThai >= 0 && trangThai < 7 ? TEN_TRANG_THAI[static_cast<std::size_t>(trangThai)]
-                                           : "?";
-}
-
 DsBai baiHangAn(const ChoNgoi& cho) {
     DsBai ds;
     if (cho.dsBaiAn) {
@@ -110,11 +102,12 @@ std::string BatBienBan::inBan(const PhongChoi& ban) {
     for (int i = 0; i < 4; ++i) {
         const ChoNgoi& s = ban.choNgoi(i);
         out << '[' << i << "] " << s.Ten << " score " << s.Diem() << ' '
-            << tenTrangThai(s.trangThai) << (s.isMay ? "" : " human") << (s.isBoU ? " isBoU" : "")
-            << (s.isBao ? " isBao" : "") << "\n    hand " << s.lBaiTrenTay.size() << ": "
-            << tenDs(s.lBaiTrenTay) << "\n    taken " << s.lBaiAn.size() << ": " << tenDs(s.lBaiAn)
-            << "\n    row: " << tenDs(s.LBDanh()) << "\n    discarded: " << tenDs(s.lBaiDanh)
-            << " | passed: " << tenDs(s.lBaiDuoi) << '\n';
+            << CuaCho::tenTrangThai(s.trangThai) << (s.isMay ? "" : " human")
+            << (s.isBoU ? " isBoU" : "") << (s.isBao ? " isBao" : "") << "\n    hand "
+            << s.lBaiTrenTay.size() << ": " << tenDs(s.lBaiTrenTay) << "\n    taken "
+            << s.lBaiAn.size() << ": " << tenDs(s.lBaiAn) << "\n    row: " << tenDs(s.LBDanh())
+            << "\n    discarded: " << tenDs(s.lBaiDanh) << " | passed: " << tenDs(s.lBaiDuoi)
+            << '\n';
     }
     return out.str();
 }

@@ -198,9 +198,12 @@ void ChoNguoiChoi::tuDanh() {
     }
     phongChoi.cancel(PhongChoi::TU_DANH);
     boUChia();
-    if (Bai* view = layView(*card)) {
-        danh(*view);
+    Bai* view = layViewTuDanh(*card);
+    if (!view) {
+        tudongDanh(*card); // a view of its own, so that the round goes on
+        return;
     }
+    danh(*view);
     sauNuoc();
 }
 
@@ -208,6 +211,10 @@ void ChoNguoiChoi::tuDanh() {
 
 Bai* ChoNguoiChoi::layView(Card& card) {
     return &taoBai(card, *goc);
+}
+
+Bai* ChoNguoiChoi::layViewTuDanh(Card& card) {
+    return layView(card);
 }
 
 bool ChoNguoiChoi::layBaChiu(const Card& moi, std::array<Bai*, 3>& ba) {

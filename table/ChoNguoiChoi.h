@@ -57,8 +57,10 @@ public:
 protected:
     // The hand was dealt: show it.
     virtual void hienTay() {}
-    // The view to play a hand card with (taken out of wherever the hand shows it).
+    // The view to play a hand card with (taken out of wherever the hand shows it); for the
+    // automatic discard, a view of the card's value (null: none, a view is made for it).
     virtual Bai* layView(Card& card);
+    virtual Bai* layViewTuDanh(Card& card);
     // The views of the three hand cards of the claimed card's value, out of the hand's display;
     // false (and nothing taken) when the hand does not show three.
     virtual bool layBaChiu(const Card& moi, std::array<Bai*, 3>& ba);

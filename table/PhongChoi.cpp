@@ -32,10 +32,18 @@ platform::Button& taoNut(platform::Node& cha, std::string name, std::string chu,
     nut.setSize(120.0f, 56.0f);
     nut.setDepth(DEPTH_NUT);
     nut.setPosition(x, y);
-    nut.setKey(std::move(key));
     auto& nhan = nut.addChild<platform::Label>("chu");
     nhan.setText(std::move(chu));
     nhan.setDepth(DEPTH_NUT + 1);
+    // The key that presses it, small in the lower right corner.
+    auto& phim = nut.addChild<platform::Label>("phim");
+    phim.setText(key);
+    phim.setFontSize(15);
+    phim.setColour(platform::Colour::rgb(0xF2E6C0));
+    phim.setAlignment(platform::Label::Alignment::Right);
+    phim.setPosition(52.0f, -16.0f);
+    phim.setDepth(DEPTH_NUT + 1);
+    nut.setKey(std::move(key));
     nut.hide();
     return nut;
 }

@@ -352,6 +352,7 @@ platform::Sequence PhongChoi::ChienThang(ChoNgoi* choNgoi, DsBai listU) {
     phatAmNgauNhien(AUDIO_U);
     cancelAll();
     ketThucVan();
+    van.phat({.loai = SuKienVan::Loai::U, .cho = viTri(*choNgoi), .bai = listU});
     // Paid before uBai moves the winning-streak marks, which count in the winner's points.
     std::optional<KetQuaVan> daTra;
     if (choNgoi->isMay) {
@@ -366,6 +367,7 @@ platform::Sequence PhongChoi::ChienThang(ChoNgoi* choNgoi, DsBai listU) {
 platform::Sequence PhongChoi::Hoa() {
     cancelAll();
     ketThucVan();
+    van.phat({.loai = SuKienVan::Loai::Hoa});
     thongBao->hienThongBao(VAN_HOA, THOI_GIAN_HOA);
     AnalyticsEvent("Hoa", "U");
     co_await wait(DOI_KET_THUC);

@@ -12,8 +12,10 @@ KetQuaVan PhongChoi::traDiemMayU(ChoNgoi& may) {
     const KetQuaVan ketQua = KetQuaVan::mayU(may.Ten, may.thongKe, van.luat.ga, nguoi.isBao);
     if (ketQua.diemNguoiChoi != 0) {
         nguoi.Diem(KetQuaVan::cong(nguoi.Diem(), ketQua.diemNguoiChoi));
+        van.phat({.loai = SuKienVan::Loai::TraDiem, .cho = 0, .diem = ketQua.diemNguoiChoi});
     }
     may.Diem(KetQuaVan::cong(may.Diem(), ketQua.diem));
+    van.phat({.loai = SuKienVan::Loai::TraDiem, .cho = viTri(may), .diem = ketQua.diem});
     return ketQua;
 }
 
@@ -38,6 +40,7 @@ std::optional<KetQuaVan> PhongChoi::phatTruocXuong() {
         // A fault outweighs a treo tranh take: the penalty is paid all the same.
         const int phat = nguoi.isUBaoPhat8D2N ? KetQuaVan::PHAT_BO_U : that.iDiem();
         nguoi.Diem(KetQuaVan::cong(nguoi.Diem(), -phat));
+        van.phat({.loai = SuKienVan::Loai::TraDiem, .cho = 0, .diem = -phat});
         ketQua = KetQuaVan::loi(nguoi.sLoi, phat);
     }
     return ketQua;
@@ -50,6 +53,7 @@ KetQuaVan PhongChoi::traDiemXuong(const TongKeNguoiChoi& tuXuong) {
     const KetQuaVan ketQua = KetQuaVan::xuong(that, tuXuong, van.luat.ga, van.luat.u411);
     that.isThong = KetQuaVan::giuThong(ketQua.ketQua);
     nguoi.Diem(KetQuaVan::cong(nguoi.Diem(), ketQua.diem));
+    van.phat({.loai = SuKienVan::Loai::TraDiem, .cho = 0, .diem = ketQua.diem});
     return ketQua;
 }
 

@@ -2,7 +2,15 @@
 
 #include "rules/KiemTra.h"
 
+#include <array>
+
 namespace chan {
+
+const char* CuaCho::tenTrangThai(int trangThai) {
+    static constexpr std::array<const char*, 7> TEN = {
+        "CHUA_DEN_LUOT", "DEN_LUOT", "AN", "BOC_BAI", "CHIU", "DA_DANH", "DUOI"};
+    return trangThai >= 0 && trangThai < 7 ? TEN[static_cast<std::size_t>(trangThai)] : "?";
+}
 
 void CuaCho::vanMoi() {
     thongKe.vanMoi();

@@ -20,6 +20,8 @@ struct CuaCho {
     static constexpr int CHIU = 4;
     static constexpr int DA_DANH = 5;
     static constexpr int DUOI = 6;
+    // The state's name, for printouts and failures.
+    static const char* tenTrangThai(int trangThai);
 
     DsBai tay;      // the hand, arranged
     DsBai an;       // taken and claimed cards, arranged

@@ -10,20 +10,22 @@ namespace chan {
 // announcements, the motion of the cards): who did what, with which cards.
 struct SuKienVan {
     enum class Loai {
-        Chia,   // dealt: cho receives bai (the dealer first)
-        Boc,    // cho drew bai[0]
-        An,     // cho took bai[0] (on offer) with bai[1] (its hand card)
-        Danh,   // cho discarded bai[0]
-        Duoi,   // cho passed bai[0], its drawn card
-        Chiu,   // cho claimed bai[0] with the three copies bai[1..3]
-        TraCua, // cho's return discard bai[0], placed in the row of seat `toi`
-        U,      // cho won; bai: the winning cards
-        Hoa,    // the round was drawn
+        Chia,    // dealt: cho receives bai (the dealer first)
+        Boc,     // cho drew bai[0]
+        An,      // cho took bai[0] (on offer) with bai[1] (its hand card)
+        Danh,    // cho discarded bai[0]
+        Duoi,    // cho passed bai[0], its drawn card
+        Chiu,    // cho claimed bai[0] with the three copies bai[1..3]
+        TraCua,  // cho's return discard bai[0], placed in the row of seat `toi`
+        U,       // cho won; bai: the winning cards (none for a dealt hand)
+        Hoa,     // the round was drawn
+        TraDiem, // cho's score changed by `diem` (a won round paid)
     };
-    Loai loai;
+    Loai loai = Loai::Chia;
     int cho = -1;
-    DsBai bai;
+    DsBai bai{};
     int toi = -1;
+    int diem = 0;
 };
 
 std::string_view tenSuKien(SuKienVan::Loai loai);

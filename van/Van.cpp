@@ -13,14 +13,6 @@ namespace chan {
 
 namespace {
 
-constexpr std::array<const char*, 7> TEN_TRANG_THAI = {
-    "CHUA_DEN_LUOT", "DEN_LUOT", "AN", "BOC_BAI", "CHIU", "DA_DANH", "DUOI"};
-
-const char* tenTrangThai(int trangThai) {
-    return trangThai >= 0 && trangThai < 7 ? TEN_TRANG_THAI[static_cast<std::size_t>(trangThai)]
-                                           : "?";
-}
-
 bool daXep(const DsBai& ds) {
     // Arranged copies of the values: the records' own marks are not touched.
     std::vector<Card> banSao;
@@ -85,6 +77,8 @@ std::string_view tenSuKien(SuKienVan::Loai loai) {
         return "u";
     case L::Hoa:
         return "hoa";
+    case L::TraDiem:
+        return "tradiem";
     }
     return "?";
 }
@@ -301,6 +295,7 @@ void Van::boNghe(int id) {
 }
 
 void Van::phat(const SuKienVan& suKien) {
+    ++soSuKien_;
     canKiemTra_ = KIEM_TRA && khiViPham_;
     if (nghe_.empty()) {
         return;
@@ -393,14 +388,14 @@ std::vector<std::string> Van::kiemTraBatBien(const BoBai& bo,
             s.trangThai == CuaCho::AN || s.trangThai == CuaCho::CHIU || dangChiu == i;
         if (n != 19 && !(n == 20 && (laCaiChuaDanh || noDanh))) {
             loi.push_back(t + " holds " + std::to_string(n) + " cards with its taken ones in " +
-                          tenTrangThai(s.trangThai));
+                          CuaCho::tenTrangThai(s.trangThai));
         }
         if (s.trangThai == CuaCho::AN && n != 20) {
             loi.push_back(t + " took a card but holds " + std::to_string(n));
         }
         if (dangDanh != KHONG_AI && dangDanh != i && s.trangThai != CuaCho::CHUA_DEN_LUOT &&
             s.trangThai != CuaCho::CHIU && s.trangThai != CuaCho::DA_DANH) {
-            loi.push_back(t + " is " + tenTrangThai(s.trangThai) + " out of its turn");
+            loi.push_back(t + " is " + CuaCho::tenTrangThai(s.trangThai) + " out of its turn");
         }
     }
 

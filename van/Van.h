@@ -10,6 +10,7 @@
 #include "van/SuKienVan.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -127,6 +128,9 @@ public:
     int nghe(NgheSuKien nghe);
     void boNghe(int id);
     void phat(const SuKienVan& suKien);
+    // Events reported so far (every move is one): a watcher of the round tells from it that
+    // something moved.
+    std::uint64_t soSuKien() const { return soSuKien_; }
 
     // --- Checks ----------------------------------------------------------------------------
     // Whether this build checks the model after every move (debug and sanitizer builds; not
@@ -158,6 +162,7 @@ private:
     std::array<std::string, 4> tenKiemTra_;
     KhiViPham khiViPham_;
     bool canKiemTra_ = false;
+    std::uint64_t soSuKien_ = 0;
     std::vector<std::pair<int, NgheSuKien>> nghe_;
     int ngheTiep_ = 1;
 };

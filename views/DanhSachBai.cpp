@@ -58,6 +58,9 @@ void DanhSachBai::themBai(Bai& bai, bool isCapNhat) {
     std::erase(ds, &bai);
     ds.emplace_back(bai);
     add(bai);
+    // Square with its new row: a row may be turned (a side seat's), and a view turned square
+    // with the screen in another row would lie across this one. The fan turns its own.
+    bai.setRotation(0.0f);
     if (isCapNhat) {
         capNhatDepth(0);
     }

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -30,6 +31,7 @@ void DanhSachQuat::xoeQuat() {
     for (std::size_t i = 0; i < ds.size(); ++i) {
         ds[i]->quayBai(giua - static_cast<float>(i), GOC_XOE, goc);
     }
+    datTieuDiem();
 }
 
 void DanhSachQuat::xepBai() {
@@ -124,7 +126,7 @@ void DanhSachQuat::removeBaiAt(int stt) {
     }
     log_.info("removeBaiAt stt= " + std::to_string(stt) + ": " + std::to_string(bai->So()) + "--" +
               std::to_string(bai->Chat()));
-    boKhoiDanhSach(*bai);
+    removeBai(*bai);
 }
 
 Bai* DanhSachQuat::getBai(const Card& card) const {
@@ -139,13 +141,104 @@ Bai* DanhSachQuat::getBai(const Card& card) const {
 Bai* DanhSachQuat::removeBai(const Card& card) {
     Bai* bai = getBai(card);
     if (bai) {
-        boKhoiDanhSach(*bai);
+        removeBai(*bai);
     }
     return bai;
 }
 
 void DanhSachQuat::removeBai(Bai& bai) {
+    if (vien_ && bai.isAncestorOf(*vien_)) {
+        vien_->destroy(); // the outline stays in the fan; it is drawn again on the next spread
+    }
     boKhoiDanhSach(bai);
+}
+
+bool DanhSachQuat::hienTieuDiem() {
+    if (coTieuDiem_) {
+        return false;
+    }
+    coTieuDiem_ = true;
+    const std::vector<Bai*> ds = ListBai();
+    baiTieuDiem_ = BaiDuocChon() ? platform::Ref<Bai>(*BaiDuocChon()) : platform::Ref<Bai>();
+    viTri_ = static_cast<int>(ds.size() / 2);
+    datTieuDiem();
+    return true;
+}
+
+void DanhSachQuat::diTieuDiem(int buoc) {
+    if (hienTieuDiem()) {
+        return;
+    }
+    const int n = static_cast<int>(soBai());
+    viTri_ = std::clamp(viTriTieuDiem() + buoc, 0, std::max(n - 1, 0));
+    baiTieuDiem_ = {};
+    datTieuDiem();
+}
+
+void DanhSachQuat::nangTieuDiem() {
+    if (hienTieuDiem()) {
+        return;
+    }
+    Bai* bai = baiTieuDiem();
+    if (bai && bai->sNen() && bai->nenY() == Bai::BAI_CAO) {
+        bai->sNen()->click(); // the card's own tap: nothing while it cannot be tapped
+    }
+}
+
+void DanhSachQuat::haTieuDiem() {
+    if (hienTieuDiem()) {
+        return;
+    }
+    Bai* bai = baiTieuDiem();
+    if (bai && bai->sNen() && bai->nenY() != Bai::BAI_CAO) {
+        bai->sNen()->click();
+    }
+}
+
+int DanhSachQuat::viTriTieuDiem() const {
+    if (!coTieuDiem_) {
+        return -1;
+    }
+    const std::vector<Bai*> ds = ListBai();
+    if (ds.empty()) {
+        return -1;
+    }
+    // The focus stays on its card while the fan is sorted again; a card that left gives its
+    // place to its neighbour.
+    const auto it = std::find(ds.begin(), ds.end(), baiTieuDiem_.get());
+    if (baiTieuDiem_ && it != ds.end()) {
+        return static_cast<int>(it - ds.begin());
+    }
+    return std::clamp(viTri_, 0, static_cast<int>(ds.size()) - 1);
+}
+
+Bai* DanhSachQuat::baiTieuDiem() const {
+    const int at = viTriTieuDiem();
+    return at < 0 ? nullptr : getBaiAt(at);
+}
+
+void DanhSachQuat::datTieuDiem() {
+    Bai* bai = baiTieuDiem();
+    platform::Button* mat = bai ? bai->sNen() : nullptr;
+    if (!mat) {
+        if (vien_) {
+            vien_->destroy();
+        }
+        return;
+    }
+    viTri_ = viTriTieuDiem();
+    baiTieuDiem_ = platform::Ref<Bai>(*bai);
+    if (!vien_ || vien_->parent() != mat) {
+        if (vien_) {
+            vien_->destroy();
+        }
+        platform::Sprite& vien = mat->addChild<platform::Sprite>(std::string(TEN_TIEU_DIEM));
+        vien.setSpriteName("nen");
+        vien.setColour(platform::Colour::rgb(MAU_TIEU_DIEM));
+        vien_ = platform::Ref<platform::Sprite>(vien);
+    }
+    vien_->setSize(mat->size() + platform::Vec2{2.0f * VIEN_TIEU_DIEM, 2.0f * VIEN_TIEU_DIEM});
+    vien_->setDepth(mat->depth() - 1); // under the face, over the card to its left
 }
 
 std::vector<Bai*> DanhSachQuat::removeTatCaCay(const Card& /*card*/) {

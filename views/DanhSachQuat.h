@@ -1,9 +1,13 @@
 #pragma once
 
 #include "cards/Card.h"
+#include "platform/Ref.h"
+#include "platform/Sprite.h"
 #include "views/DanhSachBai.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -52,8 +56,35 @@ public:
     // "<rank>_<suit>, " for each view.
     static std::string inDs(const std::vector<Bai*>& listBai);
 
+    // --- The keyboard's focus -------------------------------------------------------------------
+    // A card of the fan that the arrow keys move along and raise. It is drawn (an outline round
+    // the card, TIEU_DIEM_*) only once the keyboard was used: the first key shows it on the
+    // raised card, else on the middle one, and does nothing else.
+    static constexpr std::string_view TEN_TIEU_DIEM = "tieuDiem";
+    static constexpr std::uint32_t MAU_TIEU_DIEM = 0xFFC400;
+    static constexpr float VIEN_TIEU_DIEM = 5.0f; // the outline's width beyond the face
+
+    // Left (-1) and Right (+1): the focus moves one card, and stops at either end.
+    void diTieuDiem(int buoc);
+    // Up: raises the focused card, as a tap on it does (nothing when it is raised already or
+    // cannot be tapped now). Down: drops it when raised.
+    void nangTieuDiem();
+    void haTieuDiem();
+    // The focused card's list position; -1 while the focus is not shown or the fan is empty.
+    int viTriTieuDiem() const;
+    Bai* baiTieuDiem() const;
+
 private:
+    // Shows the focus when it is hidden: true when it was (the key that showed it does no more).
+    bool hienTieuDiem();
+    // Draws the outline on the focused card, after any change of the fan.
+    void datTieuDiem();
+
     platform::Log& log_;
+    bool coTieuDiem_ = false;
+    platform::Ref<Bai> baiTieuDiem_;
+    int viTri_ = 0;
+    platform::Ref<platform::Sprite> vien_;
 };
 
 } // namespace chan

@@ -35,12 +35,11 @@ HeadlessHost::HeadlessHost(const Options& options)
       log_(options.log != nullptr ? *options.log : *ownLog_),
       sound_(options.sound != nullptr ? *options.sound : *ownSound_),
       http_(makeHttp(options, scheduler_)),
-      images_(options.images != nullptr ? *options.images : noImages_), seeds_(options.seed),
-      random_(seeds_.next()),
-      screens_(log_, options.width, options.height), services_{scheduler_, store_,   random_,
-                                                               seeds_,     log_,     sound_,
-                                                               vibration_, screens_, *http_,
-                                                               images_},
+      images_(options.images != nullptr ? *options.images : noImages_),
+      vibrationService_(options.vibration != nullptr ? *options.vibration : vibration_),
+      seeds_(options.seed), random_(seeds_.next()), screens_(log_, options.width, options.height),
+      services_{scheduler_,        store_,   random_, seeds_, log_, sound_,
+                vibrationService_, screens_, *http_,  images_},
       frameInterval_(options.frameInterval > 0 ? options.frameInterval : FRAME_INTERVAL) {}
 
 HeadlessHost::~HeadlessHost() {

@@ -52,6 +52,9 @@ public:
         std::function<std::unique_ptr<Http>(Scheduler&)> makeHttp;
         // The caller's picture decoder; by default none (every picture refused).
         ImageDecoder* images = nullptr;
+        // The caller's vibration (a window's, which shakes the table); by default a
+        // RecordingVibration, which shows no motion.
+        Vibration* vibration = nullptr;
         int width = WIDTH;
         int height = HEIGHT;
         double frameInterval = FRAME_INTERVAL;
@@ -70,6 +73,7 @@ public:
     Log& log() { return log_; }
     Sound& sound() { return sound_; }
     Http& http() { return *http_; }
+    // The host's own double (the services hold the caller's when one was given).
     RecordingVibration& vibration() { return vibration_; }
     SeedSource& seeds() { return seeds_; }
     RandomSource& random() { return random_; }
@@ -108,6 +112,7 @@ private:
     NoImageDecoder noImages_;
     ImageDecoder& images_;
     RecordingVibration vibration_;
+    Vibration& vibrationService_;
     SeedSource seeds_;
     Rng random_;
     ScreenDirector screens_;

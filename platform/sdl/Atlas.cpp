@@ -1,9 +1,20 @@
 #include "platform/sdl/Atlas.h"
 
-#include <SDL_image.h>
+#include "platform/sdl/ImageLibrary.h"
+
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+// The reference QOI decoder (a header of Debian's libqoi-dev), allocating through SDL so the
+// surface made over its pixels frees them.
+#define QOI_IMPLEMENTATION
+#define QOI_NO_STDIO
+#define QOI_MALLOC(size) SDL_malloc(size)
+#define QOI_FREE(p) SDL_free(p)
+#include <qoi.h>
 
 namespace platform::sdl {
 
@@ -47,18 +58,76 @@ void Atlas::findOpaque(const SDL_Surface& picture) {
     }
 }
 
-SurfaceHandle Atlas::decode(const std::filesystem::path& picture) {
-    SurfaceHandle surface(IMG_Load(picture.string().c_str()));
-    if (!surface) {
-        throw std::runtime_error("cannot load the atlas picture " + picture.string() + ": " +
-                                 IMG_GetError());
+namespace {
+
+// More than any texture SDL makes on common hardware.
+constexpr std::uint32_t MAX_SIDE = 16384;
+
+std::runtime_error pictureError(const std::filesystem::path& picture, const std::string& why) {
+    return std::runtime_error("cannot load the atlas picture " + picture.string() + ": " + why);
+}
+
+// A QOI picture straight into the renderers' pixel order (ARGB8888), in one allocation the
+// surface owns: neither SDL2_image nor a converted copy on the way to the first frame.
+SurfaceHandle decodeQoi(const std::filesystem::path& picture) {
+    std::ifstream in(picture, std::ios::binary);
+    std::ostringstream bytes;
+    if (!(in && bytes << in.rdbuf())) {
+        throw pictureError(picture, "cannot read the file");
     }
-    // In the renderers' own pixel order: the software renderer then blits without converting
-    // every pixel of every card, every frame. The decoded copy is freed as soon as the
-    // converted one exists. SDL_ConvertPixels reorders the bytes in a third of the time
-    // SDL_ConvertSurfaceFormat takes for the same result, and this is on the way to the first
-    // frame.
-    // (A picture with a palette has no byte order to change: it goes the long way.)
+    const std::string data = bytes.str();
+    // The header's size is checked before anything is allocated: a damaged file must not ask
+    // for gigabytes.
+    auto side = [&data](std::size_t at) {
+        std::uint32_t v = 0;
+        for (std::size_t i = at; i < at + 4 && i < data.size(); ++i) {
+            v = v << 8 | static_cast<unsigned char>(data[i]);
+        }
+        return v;
+    };
+    if (data.size() >= 12 && (side(4) > MAX_SIDE || side(8) > MAX_SIDE)) {
+        throw pictureError(picture, "the picture is " + std::to_string(side(4)) + " x " +
+                                        std::to_string(side(8)) + ", more than " +
+                                        std::to_string(MAX_SIDE) + " on a side");
+    }
+    qoi_desc desc{};
+    auto* pixels = static_cast<Uint8*>(
+        data.size() > INT32_MAX ? nullptr
+                                : qoi_decode(data.data(), static_cast<int>(data.size()), &desc, 4));
+    if (!pixels) {
+        throw pictureError(picture, "not a QOI picture");
+    }
+    const int w = static_cast<int>(desc.width);
+    const int h = static_cast<int>(desc.height);
+    // Each R, G, B, A in memory becomes one ARGB8888 value, in place.
+    for (Uint8* p = pixels; p != pixels + std::size_t(w) * std::size_t(h) * 4; p += 4) {
+        const Uint32 argb = Uint32(p[3]) << 24 | Uint32(p[0]) << 16 | Uint32(p[1]) << 8 | p[2];
+        std::memcpy(p, &argb, 4);
+    }
+    SurfaceHandle surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) {
+        SDL_free(pixels);
+        throw pictureError(picture, SDL_GetError());
+    }
+    surface->flags &= ~SDL_PREALLOC; // the pixels are the surface's own now
+    return surface;
+}
+
+// Any other picture through SDL2_image, then put in the renderers' pixel order.
+SurfaceHandle decodeOther(const std::filesystem::path& picture) {
+    SurfaceHandle surface;
+    try {
+        surface.reset(ImageLibrary::load()->loadFile(picture.string().c_str()));
+    } catch (const std::runtime_error& e) {
+        throw pictureError(picture, e.what());
+    }
+    if (!surface) {
+        throw pictureError(picture, SDL_GetError());
+    }
+    // SDL_ConvertPixels reorders the bytes in a third of the time SDL_ConvertSurfaceFormat
+    // takes for the same result. (A picture with a palette has no byte order to change: it
+    // goes the long way.)
     const bool indexed = SDL_ISPIXELFORMAT_INDEXED(surface->format->format);
     SurfaceHandle native(indexed
                              ? SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0)
@@ -72,6 +141,14 @@ SurfaceHandle Atlas::decode(const std::filesystem::path& picture) {
                                  SDL_GetError());
     }
     return native;
+}
+
+} // namespace
+
+SurfaceHandle Atlas::decode(const std::filesystem::path& picture) {
+    // In the renderers' own pixel order: the software renderer then blits without converting
+    // every pixel of every card, every frame.
+    return picture.extension() == ".qoi" ? decodeQoi(picture) : decodeOther(picture);
 }
 
 Atlas::Atlas(SDL_Renderer* renderer, const std::filesystem::path& picture,

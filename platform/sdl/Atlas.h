@@ -14,7 +14,8 @@ namespace platform::sdl {
 // The sprite atlas on one renderer: the picture as a texture and the table of named rectangles.
 class Atlas {
 public:
-    // Loads the picture (any format SDL_image reads: the game ships QOI) and its sprite table.
+    // Loads the picture (QOI, which the game ships, or any format SDL2_image reads) and its
+    // sprite table.
     // Throws std::runtime_error naming the file and the fault when either is missing or unreadable,
     // the table is malformed, or a sprite lies outside the picture.
     Atlas(SDL_Renderer* renderer, const std::filesystem::path& picture,

@@ -1,6 +1,7 @@
 #include "platform/sdl/MixerSound.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace platform::sdl {
 
@@ -17,8 +18,33 @@ bool plainName(std::string_view name) {
 
 } // namespace
 
-MixerSound::MixerSound(std::filesystem::path clipDir, platform::Log& log, Start when)
-    : clipDir_(std::move(clipDir)), log_(log) {
+// SDL2_mixer's entry points, the library loaded at the sound's start.
+struct MixerSound::Library {
+    explicit Library(const std::string& file) : so(file) {
+        so.find(openAudio, "Mix_OpenAudio");
+        so.find(closeAudio, "Mix_CloseAudio");
+        so.find(allocateChannels, "Mix_AllocateChannels");
+        so.find(volume, "Mix_Volume");
+        so.find(haltChannel, "Mix_HaltChannel");
+        so.find(playChannelTimed, "Mix_PlayChannelTimed");
+        so.find(loadWav, "Mix_LoadWAV_RW");
+        so.find(freeChunk, "Mix_FreeChunk");
+    }
+
+    platform::SharedLibrary so;
+    int (*openAudio)(int, Uint16, int, int) = nullptr;
+    void (*closeAudio)() = nullptr;
+    int (*allocateChannels)(int) = nullptr;
+    int (*volume)(int, int) = nullptr;
+    int (*haltChannel)(int) = nullptr;
+    int (*playChannelTimed)(int, Mix_Chunk*, int, int) = nullptr;
+    Mix_Chunk* (*loadWav)(SDL_RWops*, int) = nullptr;
+    void (*freeChunk)(Mix_Chunk*) = nullptr;
+};
+
+MixerSound::MixerSound(std::filesystem::path clipDir, platform::Log& log, Start when,
+                       std::string library)
+    : clipDir_(std::move(clipDir)), log_(log), library_(std::move(library)) {
     if (when == Start::Now) {
         start();
     }
@@ -34,22 +60,28 @@ void MixerSound::start() {
         return;
     }
     subsystem_ = true;
+    try {
+        mix_ = std::make_unique<Library>(library_);
+    } catch (const std::runtime_error& e) {
+        log_.error(std::string("no audio, the game stays silent: ") + e.what());
+        return;
+    }
     // After a failed open the subsystem stays up until the sound goes: shutting it down waits
     // for SDL's device-watch thread, a pause the player would see at start-up.
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (mix_->openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         log_.error(std::string("no audio, the game stays silent: ") + Mix_GetError());
         return;
     }
     open_ = true;
-    Mix_AllocateChannels(16);
+    mix_->allocateChannels(16);
     setVolume(volume_);
 }
 
 MixerSound::~MixerSound() {
     if (open_) {
-        Mix_HaltChannel(-1);
+        mix_->haltChannel(-1);
         clips_.clear();
-        Mix_CloseAudio();
+        mix_->closeAudio();
     }
     if (subsystem_) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -62,14 +94,14 @@ void MixerSound::play(std::string_view name) {
     }
     if (Mix_Chunk* chunk = clip(name)) {
         // All channels busy is not worth a log line: the clip is simply not heard.
-        Mix_PlayChannel(-1, chunk, 0);
+        mix_->playChannelTimed(-1, chunk, 0, -1);
     }
 }
 
 void MixerSound::setVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
     if (open_) {
-        Mix_Volume(-1, static_cast<int>(volume_ * MIX_MAX_VOLUME + 0.5f));
+        mix_->volume(-1, static_cast<int>(volume_ * MIX_MAX_VOLUME + 0.5f));
     }
 }
 
@@ -78,7 +110,7 @@ Mix_Chunk* MixerSound::clip(std::string_view name) {
     if (it != clips_.end()) {
         return it->second.get();
     }
-    ChunkHandle chunk;
+    ChunkHandle chunk(nullptr, mix_->freeChunk);
     if (!plainName(name)) {
         log_.error("sound clip name refused: \"" + std::string(name) + "\"");
     } else {
@@ -86,7 +118,7 @@ Mix_Chunk* MixerSound::clip(std::string_view name) {
         // The file is opened and closed here: SDL_mixer leaks the file handle it opens itself
         // when the file is not a sound it can read.
         if (SDL_RWops* in = SDL_RWFromFile(file.string().c_str(), "rb")) {
-            chunk.reset(Mix_LoadWAV_RW(in, 0));
+            chunk.reset(mix_->loadWav(in, 0));
             SDL_RWclose(in);
         }
         if (!chunk) {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/Log.h"
+#include "platform/SharedLibrary.h"
 #include "platform/Sound.h"
 #include "platform/sdl/Handles.h"
 
+#include <SDL_mixer.h>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,11 +20,18 @@ namespace platform::sdl {
 //
 // Opening the audio device can take a long time (and failing to, longer still), so a window
 // makes the sound with Start::Later and calls start() once its first frame is on the screen;
-// until then clips are not heard.
+// until then clips are not heard. SDL2_mixer itself (and the dozens of codec and sound-server
+// libraries it pulls in) is loaded by start() too, not when the program starts.
 class MixerSound final : public platform::Sound {
 public:
     enum class Start { Now, Later };
-    MixerSound(std::filesystem::path clipDir, platform::Log& log, Start when = Start::Now);
+    // The library's name as the package installs it (its soname).
+    static constexpr const char* LIBRARY = "libSDL2_mixer-2.0.so.0";
+
+    // `library` is the SDL2_mixer start() loads; one that cannot be loaded leaves the sound
+    // silent, logged once.
+    MixerSound(std::filesystem::path clipDir, platform::Log& log, Start when = Start::Now,
+               std::string library = LIBRARY);
     ~MixerSound() override;
     MixerSound(const MixerSound&) = delete;
     MixerSound& operator=(const MixerSound&) = delete;
@@ -36,15 +46,22 @@ public:
     bool hasAudio() const { return open_; }
 
 private:
+    struct Library;
+    using ChunkHandle = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
+
     Mix_Chunk* clip(std::string_view name);
 
     std::filesystem::path clipDir_;
     platform::Log& log_;
+    std::string library_;
     bool started_ = false;
     // The audio subsystem is up (even when no device opened) and is shut down with the sound.
     bool subsystem_ = false;
     bool open_ = false;
     float volume_ = 1.0f;
+    // SDL2_mixer's entry points, once start() has loaded it; declared before the clips, which
+    // are freed through it.
+    std::unique_ptr<Library> mix_;
     // A null handle records a clip that could not be loaded, so it is not retried or relogged.
     std::map<std::string, ChunkHandle, std::less<>> clips_;
 };

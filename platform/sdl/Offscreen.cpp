@@ -1,6 +1,7 @@
 #include "platform/sdl/Offscreen.h"
 
-#include <SDL_image.h>
+#include "platform/sdl/ImageLibrary.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -46,8 +47,8 @@ std::array<std::uint8_t, 4> Offscreen::pixel(int x, int y) const {
 }
 
 void Offscreen::savePng(const std::filesystem::path& file) const {
-    if (IMG_SavePNG(surface_.get(), file.string().c_str()) != 0) {
-        throw std::runtime_error("cannot write " + file.string() + ": " + IMG_GetError());
+    if (ImageLibrary::load()->savePng(surface_.get(), file.string().c_str()) != 0) {
+        throw std::runtime_error("cannot write " + file.string() + ": " + SDL_GetError());
     }
 }
 

@@ -323,7 +323,7 @@ void Painter::drawPicture(const DrawItem& item, const TextureWidget& picture) {
 }
 
 SDL_Color Painter::colourOf(const Widget& widget) {
-    const Colour c = widget.colour();
+    const Colour c = widget.drawnColour();
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 

@@ -1,6 +1,8 @@
 #include "platform/sdl/Pictures.h"
 
-#include <SDL_image.h>
+#include "platform/sdl/ImageLibrary.h"
+
+#include <stdexcept>
 
 namespace platform::sdl {
 
@@ -64,11 +66,14 @@ SDL_Texture* Pictures::image(const std::string& name) {
         log_.error("picture name refused: \"" + name + "\"");
     } else {
         const std::filesystem::path file = imageDir_ / name;
-        texture.reset(IMG_LoadTexture(renderer_, file.string().c_str()));
-        if (texture) {
+        try {
+            texture.reset(ImageLibrary::load()->loadTexture(renderer_, file.string().c_str()));
+            if (!texture) {
+                throw std::runtime_error(SDL_GetError());
+            }
             smooth(texture.get());
-        } else {
-            log_.error("cannot load the picture " + file.string() + ": " + IMG_GetError());
+        } catch (const std::runtime_error& e) {
+            log_.error("cannot load the picture " + file.string() + ": " + e.what());
         }
     }
     return images_.emplace(name, std::move(texture)).first->second.get();

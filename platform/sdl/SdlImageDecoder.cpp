@@ -1,7 +1,8 @@
 #include "platform/sdl/SdlImageDecoder.h"
 
+#include "platform/sdl/ImageLibrary.h"
+
 #include <SDL.h>
-#include <SDL_image.h>
 #include <cstring>
 
 namespace platform::sdl {
@@ -90,10 +91,17 @@ std::optional<TextureWidget::Pixels> SdlImageDecoder::decode(std::string_view by
                 " on a side";
         return std::nullopt;
     }
+    std::unique_ptr<const ImageLibrary> image;
+    try {
+        image = ImageLibrary::load();
+    } catch (const std::runtime_error& e) {
+        error = std::string("the picture cannot be decoded: ") + e.what();
+        return std::nullopt;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    SDL_Surface* loaded = rw ? image->loadRw(rw, 1) : nullptr;
     if (!loaded) {
-        error = std::string("the picture cannot be decoded: ") + IMG_GetError();
+        error = std::string("the picture cannot be decoded: ") + SDL_GetError();
         return std::nullopt;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

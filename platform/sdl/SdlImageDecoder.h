@@ -4,8 +4,9 @@
 
 namespace platform::sdl {
 
-// PNG and JPEG pictures decoded with SDL2_image. The picture's size is read from its header
-// before anything is decoded, so a small file that claims a huge picture costs nothing.
+// PNG and JPEG pictures decoded with SDL2_image (loaded at the first picture). The picture's size
+// is read from its header before anything is decoded, so a small file that claims a huge picture
+// costs nothing.
 class SdlImageDecoder final : public ImageDecoder {
 public:
     std::optional<TextureWidget::Pixels> decode(std::string_view bytes,

@@ -1,9 +1,9 @@
 #include "platform/sdl/Window.h"
 
 #include "platform/Screen.h"
+#include "platform/sdl/ImageLibrary.h"
 #include "platform/sdl/Pacing.h"
 
-#include <SDL_image.h>
 #include <SDL_syswm.h>
 #include <algorithm>
 #include <future>
@@ -28,13 +28,37 @@ Scene* currentScene(const ScreenDirector& screens) {
     return screen ? screen->scene() : nullptr;
 }
 
+// What the window needs before its first frame, made off the main thread: the atlas decoded,
+// and the picture library loaded for the icon. (The icon itself is read on the main thread: a
+// failure there sets SDL's error, which SDL keeps for the thread and never frees on one it did
+// not start.)
+struct Prepared {
+    SurfaceHandle atlas;
+    std::unique_ptr<const ImageLibrary> images;
+    // Why there is no picture library, when there is none.
+    std::string imagesError;
+};
+
+Prepared prepare(const AssetFiles& files) {
+    Prepared prepared{Atlas::decode(files.atlasPicture), nullptr, ""};
+    if (!files.icon.empty()) {
+        try {
+            prepared.images = ImageLibrary::load();
+        } catch (const std::runtime_error& e) {
+            prepared.imagesError = e.what();
+        }
+    }
+    return prepared;
+}
+
 } // namespace
 
 Window::Window(const Options& options, const AssetFiles& files, platform::Log& log)
     : log_(log), files_(files) {
-    // The atlas is decoded on another thread while SDL opens the window and its renderer.
-    std::future<SurfaceHandle> atlas = std::async(
-        std::launch::async, [picture = files.atlasPicture] { return Atlas::decode(picture); });
+    // The atlas is decoded on another thread while SDL opens the window and its renderer, and
+    // the icon's picture library is loaded there too, off the way to the first frame.
+    std::future<Prepared> pictures =
+        std::async(std::launch::async, [&files] { return prepare(files); });
     // The click that brings the window to the front is a tap too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // The window's class (X11) and app id (Wayland) are read when the video starts; a value
@@ -86,8 +110,10 @@ Window::Window(const Options& options, const AssetFiles& files, platform::Log& l
         }
         SDL_SetWindowMinimumSize(window_.get(), 320, 180);
         capDrawingSize();
-        setIdentity(options);
-        painter_ = std::make_unique<Painter>(renderer_.get(), files_, log_, atlas.get());
+        Prepared prepared = pictures.get();
+        setIdentity(options, prepared.images.get(), prepared.imagesError);
+        painter_ =
+            std::make_unique<Painter>(renderer_.get(), files_, log_, std::move(prepared.atlas));
         fitLogicalSize(nullptr);
     } catch (...) {
         painter_.reset();
@@ -188,14 +214,16 @@ bool wmInfo(SDL_Window* window, SDL_SysWMinfo& info) {
 
 } // namespace
 
-void Window::setIdentity(const Options& options) {
+void Window::setIdentity(const Options& options, const ImageLibrary* images,
+                         const std::string& imagesError) {
     SDL_SetWindowTitle(window_.get(), options.title.c_str());
     if (!files_.icon.empty()) {
-        SurfaceHandle icon(IMG_Load(files_.icon.string().c_str()));
+        SurfaceHandle icon(images ? images->loadFile(files_.icon.string().c_str()) : nullptr);
         if (icon) {
             SDL_SetWindowIcon(window_.get(), icon.get());
         } else {
-            log_.error("no window icon: " + files_.icon.string() + ": " + IMG_GetError());
+            log_.error("no window icon: " + files_.icon.string() + ": " +
+                       (images ? SDL_GetError() : imagesError));
         }
     }
 #ifdef CHAN_WITH_X11
@@ -274,6 +302,7 @@ void Window::run(ScreenDirector& screens, Scheduler& scheduler,
         Scene* scene = currentScene(screens);
         if (scene) {
             scene->collectGarbage();
+            scene->refreshPointer(); // the screen may have changed under a still mouse
         }
         fitLogicalSize(scene);
 
@@ -310,6 +339,8 @@ void Window::handle(const SDL_Event& event, ScreenDirector& screens, Scene* scen
             dirty_ = true;
         } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
             dirty_ = true;
+        } else if (event.window.event == SDL_WINDOWEVENT_LEAVE && scene) {
+            scene->pointerLeft();
         }
         break;
     case SDL_RENDER_TARGETS_RESET:
@@ -321,10 +352,22 @@ void Window::handle(const SDL_Event& event, ScreenDirector& screens, Scene* scen
         dirty_ = true;
         break;
     case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
         // SDL has already moved the point onto the logical surface; touches arrive this way
-        // too, as SDL turns them into mouse events.
+        // too, as SDL turns them into mouse events. A button acts on the release.
         if (event.button.button == SDL_BUTTON_LEFT && scene) {
-            scene->tap(Pacing::toScene(event.button.x, event.button.y, scene->screenSize()));
+            const Vec2 at = Pacing::toScene(event.button.x, event.button.y, scene->screenSize());
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                scene->pointerPressed(at);
+            } else {
+                scene->pointerReleased(at);
+            }
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (scene) {
+            scene->pointerMoved(
+                Pacing::toScene(event.motion.x, event.motion.y, scene->screenSize()));
         }
         break;
     case SDL_KEYDOWN: {
@@ -347,7 +390,7 @@ void Window::handle(const SDL_Event& event, ScreenDirector& screens, Scene* scen
         if (scene && event.wheel.y != 0) {
             const bool up =
                 (event.wheel.y > 0) != (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED);
-            scene->pressKey(up ? "Up" : "Down");
+            scene->scroll(up);
         }
         break;
     default:
@@ -387,8 +430,8 @@ void Window::screenshot(const Scene& scene, const std::filesystem::path& file) {
     if (read != 0) {
         throw sdlError("cannot read the screenshot back");
     }
-    if (IMG_SavePNG(picture.get(), file.string().c_str()) != 0) {
-        throw std::runtime_error("cannot write " + file.string() + ": " + IMG_GetError());
+    if (ImageLibrary::load()->savePng(picture.get(), file.string().c_str()) != 0) {
+        throw sdlError("cannot write " + file.string());
     }
 }
 

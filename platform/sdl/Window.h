@@ -6,6 +6,7 @@
 #include "platform/ScreenDirector.h"
 #include "platform/sdl/AssetFiles.h"
 #include "platform/sdl/Handles.h"
+#include "platform/sdl/ImageLibrary.h"
 #include "platform/sdl/Painter.h"
 
 #include <cstdint>
@@ -81,7 +82,10 @@ private:
     // Keeps the window's drawing surface within MAX_DRAWING_SIZE each way.
     void capDrawingSize();
     void draw(const Scene* scene);
-    void setIdentity(const Options& options);
+    // The title, and the icon read from files_.icon with `images` (null when the picture library
+    // could not be loaded, for `imagesError`); a missing or unreadable icon is logged.
+    void setIdentity(const Options& options, const ImageLibrary* images,
+                     const std::string& imagesError);
 
     platform::Log& log_;
     AssetFiles files_;

@@ -1,5 +1,7 @@
 #include "app/HttpOnFirstUse.h"
 
+#include "platform/MemoryLog.h"
+
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -67,7 +69,8 @@ TEST(HttpOnFirstUse, AClientThatCannotStartFailsEachDownloadWithTheReasonAndIsNo
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         tries = 0;
-        chan::HttpOnFirstUse http(c.make);
+        platform::MemoryLog log;
+        chan::HttpOnFirstUse http(c.make, &log);
         const auto started = http.start("http://127.0.0.1/a", Http::Kind::Picture);
         EXPECT_TRUE(started->done);
         EXPECT_EQ(started->status, 0);
@@ -77,6 +80,8 @@ TEST(HttpOnFirstUse, AClientThatCannotStartFailsEachDownloadWithTheReasonAndIsNo
         EXPECT_EQ(fetched.error, c.error);
         EXPECT_EQ(tries, 1);
         EXPECT_FALSE(http.made());
+        EXPECT_EQ(log.errors(),
+                  std::vector<std::string>{"no downloads this session: " + std::string(c.error)});
     }
 }
 

@@ -123,4 +123,55 @@ TEST(SimMonkey, WithAPanelOpenOrNothingToMoveWithItPressesSomethingElse) {
     }
 }
 
+TEST(SimMonkey, RaisesCardsByTheKeyboardToo) {
+    using Kind = SimMonkey::Kind;
+    // Targets: a card, a move button, Left, Right, Up.
+    const std::vector<Kind> kinds = {Kind::Card, Kind::Move, Kind::FanMove, Kind::FanMove,
+                                     Kind::FanRaise};
+    const auto reachable = [](std::size_t) { return true; };
+    SimMonkey monkey(9, false);
+    int byKeys = 0;
+    std::set<std::size_t> moved;
+    for (int n = 0; n < 2000; ++n) {
+        const std::vector<std::size_t> taps =
+            monkey.choose(kinds, false, SimMonkey::NO_PANEL, reachable);
+        const auto raise = std::find(taps.begin(), taps.end(), std::size_t{4});
+        if (raise == taps.end()) {
+            ASSERT_EQ(std::count(taps.begin(), taps.end(), std::size_t{2}) +
+                          std::count(taps.begin(), taps.end(), std::size_t{3}),
+                      0)
+                << "the focus moves only on the way to raising a card";
+            continue;
+        }
+        ++byKeys;
+        // The focus moves a few steps, then the raise, then the move button.
+        ASSERT_LE(raise - taps.begin(), SimMonkey::FAN_STEPS_MAX);
+        moved.insert(taps.begin(), raise);
+        ASSERT_EQ(std::count(taps.begin(), taps.end(), std::size_t{0}), 0) << "no tap as well";
+        ASSERT_EQ(taps.back(), 1u);
+    }
+    EXPECT_GT(byKeys, 100);
+    EXPECT_EQ(moved, (std::set<std::size_t>{2, 3}));
+}
+
+TEST(SimMonkey, PressesTheBackKeyToCloseAPanelOnlyWhereItCloses) {
+    using Kind = SimMonkey::Kind;
+    const std::vector<Kind> kinds = {Kind::Card, Kind::Move, Kind::Other};
+    const auto reachable = [](std::size_t) { return true; };
+    for (const bool closes : {false, true}) {
+        SCOPED_TRACE(closes ? "back closes the panel" : "back would count toward leaving");
+        SimMonkey monkey(10, false);
+        int backs = 0;
+        for (int n = 0; n < 1000; ++n) {
+            const std::vector<std::size_t> taps = monkey.choose(kinds, false, 2, reachable, closes);
+            backs += static_cast<int>(std::count(taps.begin(), taps.end(), SimMonkey::BACK));
+        }
+        if (closes) {
+            EXPECT_GT(backs, 100);
+        } else {
+            EXPECT_EQ(backs, 0);
+        }
+    }
+}
+
 } // namespace

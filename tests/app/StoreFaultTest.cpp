@@ -198,16 +198,32 @@ TEST_F(StoreFaults, ATinyFileSystemFailsTheRunAndSaysWhy) {
 // A store that cannot even be made the first time: the line names the real error, and no
 // half-made file is left for the next run to take for a foreign one.
 TEST_F(StoreFaults, AFailedFirstCreationNamesItsCauseAndLeavesNothing) {
-    for (const char* fault : {"write,store.sqlite3-wal,1,0,ENOSPC", "sync,store.sqlite3-wal,1,0"}) {
-        SCOPED_TRACE(fault);
+    // A new store is made aside and moved in; a fault there leaves it to be made in place. A
+    // full disk under both ways runs from memory, saying why, and leaves no file behind.
+    struct Case {
+        const char* fault;
+        bool madeInPlace;
+    };
+    for (const Case& c : {Case{"write,-wal,1,0,ENOSPC", false},
+                          Case{"write,store.sqlite3.new-wal,1,1,ENOSPC", true},
+                          Case{"sync,store.sqlite3.new,1,0", true}}) {
+        SCOPED_TRACE(c.fault);
         TempDir caseDir;
         const ChildResult run = runWithFault({"--headless", "--data-dir", caseDir.path().string()},
-                                             fault, scratch.path());
+                                             c.fault, scratch.path());
         EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_THAT(run.err, HasSubstr("in memory"));
-        EXPECT_THAT(run.err, Not(HasSubstr("cannot rollback")));
-        EXPECT_THAT(run.err, testing::AnyOf(HasSubstr("full"), HasSubstr("I/O error")));
-        EXPECT_FALSE(fs::exists(caseDir.path() / "store.sqlite3"));
+        if (c.madeInPlace) {
+            EXPECT_EQ(run.err, "");
+        } else {
+            EXPECT_THAT(run.err, HasSubstr("in memory"));
+            EXPECT_THAT(run.err, Not(HasSubstr("cannot rollback")));
+            EXPECT_THAT(run.err, testing::AnyOf(HasSubstr("full"), HasSubstr("I/O error")));
+        }
+        EXPECT_EQ(fs::exists(caseDir.path() / "store.sqlite3"), c.madeInPlace);
+        for (const char* piece : {".new", ".new-wal", ".new-shm", ".new-journal"}) {
+            EXPECT_FALSE(fs::exists(caseDir.path() / (std::string("store.sqlite3") + piece)))
+                << piece;
+        }
 
         const ChildResult next =
             runWithFault({"--headless", "--data-dir", caseDir.path().string()}, "", scratch.path());

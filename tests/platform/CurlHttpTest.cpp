@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -157,3 +158,17 @@ TEST_F(CurlHttpTest, ClosingTheClientEndsItsDownloads) {
 }
 
 } // namespace
+
+// Without libcurl the client cannot start, and says which library it looked for.
+TEST(CurlHttpLoadTest, AMissingLibcurlIsAClearError) {
+    platform::Scheduler scheduler;
+    platform::CurlHttp::Options options;
+    options.library = "libchan-no-such-curl.so.4";
+    try {
+        platform::CurlHttp http(scheduler, options);
+        FAIL() << "a client started without its library";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("libchan-no-such-curl.so.4"), std::string::npos)
+            << e.what();
+    }
+}

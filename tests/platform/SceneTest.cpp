@@ -295,3 +295,104 @@ TEST(SceneScreenTest, NewScreenSizeReappliesAnchorsAndBumpsOnlyOnChange) {
 }
 
 } // namespace
+
+namespace {
+
+// A mouse on the two buttons: where it is pressed and released, and what clicked.
+TEST_F(TapRouting, AButtonClicksOnAReleaseInsideItAndAReleaseElsewhereCancels) {
+    struct Case {
+        const char* what;
+        Vec2 press;
+        Vec2 release;
+        std::vector<std::string> clicks;
+    };
+    const Case cases[] = {
+        {"press and release on high", {60, 0}, {70, 10}, {"high"}},
+        {"press and release on low", {-60, 0}, {-90, 0}, {"low"}},
+        {"released beside every button", {60, 0}, {0, 300}, {}},
+        {"released on the other button", {60, 0}, {-60, 0}, {}},
+        {"pressed on nothing, released on high", {0, 300}, {60, 0}, {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        std::vector<std::string> clicks;
+        low.setOnClick([&] { clicks.push_back("low"); });
+        high.setOnClick([&] { clicks.push_back("high"); });
+        scene.pointerPressed(test.press);
+        EXPECT_TRUE(clicks.empty()) << "a press alone clicks nothing";
+        EXPECT_EQ(scene.pointerReleased(test.release), !test.clicks.empty());
+        EXPECT_EQ(clicks, test.clicks);
+        EXPECT_EQ(scene.pressedButton(), nullptr);
+        EXPECT_EQ(high.look(),
+                  high.touchContains(test.release) ? Button::Look::Hovered : Button::Look::Normal);
+    }
+}
+
+TEST_F(TapRouting, ThePointerShowsHoverAndPressedLooks) {
+    using Look = Button::Look;
+    scene.pointerMoved({60, 0});
+    EXPECT_EQ(high.look(), Look::Hovered);
+    scene.pointerMoved({-60, 0});
+    EXPECT_EQ(high.look(), Look::Normal);
+    EXPECT_EQ(low.look(), Look::Hovered);
+    scene.pointerPressed({-60, 0});
+    EXPECT_EQ(low.look(), Look::Pressed);
+    // Held down and dragged: pressed only while over it, and nothing else lights up.
+    scene.pointerMoved({60, 0});
+    EXPECT_EQ(low.look(), Look::Normal);
+    EXPECT_EQ(high.look(), Look::Normal);
+    scene.pointerMoved({-70, 0});
+    EXPECT_EQ(low.look(), Look::Pressed);
+    scene.pointerReleased({-70, 0});
+    EXPECT_EQ(low.look(), Look::Hovered);
+    // A disabled button is not lit; the look shades what is drawn, never the game's colour.
+    high.setEnabled(false);
+    scene.pointerMoved({60, 0});
+    EXPECT_EQ(high.look(), Look::Normal);
+    EXPECT_EQ(low.look(), Look::Hovered);
+    low.setColour(platform::Colour::rgb(0xFF8000));
+    EXPECT_EQ(low.colour(), platform::Colour::rgb(0xFF8000));
+    EXPECT_FLOAT_EQ(low.drawnColour().r, Button::SHADE_HOVERED);
+    EXPECT_FLOAT_EQ(low.drawnColour().b, 0.0f);
+    scene.pointerMoved({0, 300});
+    EXPECT_EQ(low.drawnColour(), low.colour());
+}
+
+TEST_F(TapRouting, TheLooksFollowTheSceneUnderAStillMouse) {
+    using Look = Button::Look;
+    scene.refreshPointer(); // no mouse yet: nothing lights up
+    EXPECT_EQ(high.look(), Look::Normal);
+    scene.pointerMoved({60, 0});
+    panel.hide();
+    scene.refreshPointer();
+    EXPECT_EQ(high.look(), Look::Normal) << "a hidden button keeps no look";
+    EXPECT_EQ(low.look(), Look::Hovered);
+    scene.pointerLeft();
+    EXPECT_EQ(low.look(), Look::Normal);
+    scene.refreshPointer();
+    EXPECT_EQ(low.look(), Look::Normal);
+}
+
+TEST_F(TapRouting, APressedButtonDestroyedBeforeTheReleaseClicksNothing) {
+    int clicks = 0;
+    high.setOnClick([&] { ++clicks; });
+    scene.pointerPressed({60, 0});
+    panel.destroy();
+    EXPECT_FALSE(scene.pointerReleased({60, 0}));
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(TapRouting, TheWheelPressesScrollButtonsButNoShortcut) {
+    std::vector<std::string> calls;
+    scene.setShortcut("Up", [&] { calls.push_back("shortcut"); });
+    EXPECT_FALSE(scene.scroll(true));
+    high.setKey("Up");
+    high.setOnClick([&] { calls.push_back("up"); });
+    low.setKey("Down");
+    low.setOnClick([&] { calls.push_back("down"); });
+    EXPECT_TRUE(scene.scroll(true));
+    EXPECT_TRUE(scene.scroll(false));
+    EXPECT_EQ(calls, (std::vector<std::string>{"up", "down"}));
+}
+
+} // namespace

@@ -360,6 +360,49 @@ TEST_F(SqliteStoreFile, AnEmptyFileBecomesAStoreInPlace) {
     EXPECT_TRUE(store->setInt("k", 1));
 }
 
+// A new store appears whole under its own name (made aside, then moved in): already in WAL
+// mode and holding its table, with nothing of the making left beside it, whether the file was
+// missing, empty, or a run stopped while making it left its pieces.
+TEST_F(SqliteStoreFile, ANewStoreIsMadeWholeAndLeavesNothingBeside) {
+    const fs::path fresh = dir.path() / "store.sqlite3.new";
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"missing", [] {}},
+        {"empty", [&] { writeBytes(file(), ""); }},
+        {"left pieces",
+         [&] {
+             writeBytes(fresh, "half a store");
+             writeBytes(fs::path(fresh) += "-wal", "half a log");
+         }},
+    };
+    for (const auto& [name, setUp] : cases) {
+        SCOPED_TRACE(name);
+        for (const auto& entry : fs::directory_iterator(dir.path())) {
+            fs::remove(entry.path());
+        }
+        setUp();
+        {
+            auto store = open();
+            EXPECT_TRUE(store->setInt("key_diem_may1", 12));
+        }
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir.path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        EXPECT_THAT(names, testing::ElementsAre("store.sqlite3"));
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(file().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* mode = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &mode, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(mode), SQLITE_ROW);
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)), "wal");
+        sqlite3_finalize(mode);
+        sqlite3_close(db);
+        EXPECT_EQ(open()->getInt("key_diem_may1", 0), 12);
+        EXPECT_TRUE(log.errors().empty());
+        EXPECT_EQ(errors.str(), "");
+    }
+}
+
 TEST_F(SqliteStoreFile, ADirectoryThatCannotHoldTheFileFallsBackToMemory) {
     fs::path notADirectory = dir.path() / "plain-file";
     writeBytes(notADirectory, "x");

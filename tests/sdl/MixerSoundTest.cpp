@@ -91,6 +91,21 @@ TEST_F(MixerSoundTest, ALaterStartOpensTheDeviceOnlyWhenAsked) {
     EXPECT_EQ(log.errors().size(), 1u);
 }
 
+// Without SDL2_mixer the game goes on silent: one log line naming the library, then nothing.
+TEST_F(MixerSoundTest, AMissingMixerLeavesASilentSoundAndOneLogLine) {
+    MixerSound sound(dir.path(), log, MixerSound::Start::Later, "libchan-no-such-mixer.so.0");
+    sound.setVolume(0.5f);
+    sound.start();
+    EXPECT_FALSE(sound.hasAudio());
+    sound.play("danh");
+    sound.play("khong-co");
+    sound.setVolume(1.0f);
+    const auto errors = log.errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("silent"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("libchan-no-such-mixer.so.0"), std::string::npos) << errors[0];
+}
+
 TEST_F(MixerSoundTest, VolumeIsClampedAndZeroIsSilent) {
     MixerSound sound(dir.path(), log);
     sound.setVolume(2.0f);

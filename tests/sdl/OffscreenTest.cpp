@@ -1,6 +1,7 @@
 #include "platform/sdl/Offscreen.h"
 
 #include "SdlTesting.h"
+#include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/MemoryLog.h"
 #include "platform/Scene.h"
@@ -88,6 +89,26 @@ TEST_F(OffscreenTest, DrawsSpritesWhereTheSceneSaysWithYUp) {
     EXPECT_EQ(at(offscreen, -460.0f, 200.0f), BLACK);
     EXPECT_EQ(at(offscreen, 300.0f, -150.0f), BLUE);
     EXPECT_EQ(at(offscreen, 0.0f, 0.0f), BLACK);
+}
+
+// A button's look shades what is drawn: darker under the mouse, darker still while held.
+TEST_F(OffscreenTest, AButtonIsDrawnDarkerHoveredAndPressed) {
+    auto& button = scene.root().addChild<platform::Button>("button");
+    button.setSpriteName("white");
+    button.setSize(100.0f, 100.0f);
+    Offscreen offscreen(files, log);
+    std::array<int, 3> red{};
+    const platform::Button::Look looks[] = {platform::Button::Look::Normal,
+                                            platform::Button::Look::Hovered,
+                                            platform::Button::Look::Pressed};
+    for (std::size_t i = 0; i < 3; ++i) {
+        button.setLook(looks[i]);
+        offscreen.render(scene);
+        red[i] = at(offscreen, 0.0f, 0.0f)[0];
+    }
+    EXPECT_EQ(red[0], 255);
+    EXPECT_NEAR(red[1], 255 * platform::Button::SHADE_HOVERED, 1.5);
+    EXPECT_NEAR(red[2], 255 * platform::Button::SHADE_PRESSED, 1.5);
 }
 
 TEST_F(OffscreenTest, TurnsSpritesAboutTheirNodeAndAboutAParentPivot) {

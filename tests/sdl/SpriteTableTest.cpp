@@ -186,6 +186,54 @@ TEST(SpriteTable, CommittedQoiHasThePixelsOfThePng) {
     SDL_FreeSurface(qoi);
 }
 
+// The atlas decodes QOI itself, straight into the renderers' pixel order; it must give what
+// SDL2_image's path gives for the PNG, pixel for pixel.
+TEST(SpriteTable, TheAtlasDecodesItsQoiAsTheImageLibraryDoesThePng) {
+    const std::string dir = std::string(CHAN_SOURCE_DIR) + "/assets/";
+    const platform::sdl::SurfaceHandle qoi = platform::sdl::Atlas::decode(dir + "cards.qoi");
+    const platform::sdl::SurfaceHandle png = platform::sdl::Atlas::decode(dir + "cards.png");
+    ASSERT_EQ(qoi->format->format, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_EQ(png->format->format, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_EQ(qoi->w, png->w);
+    ASSERT_EQ(qoi->h, png->h);
+    std::size_t differing = 0;
+    for (int y = 0; y < png->h; ++y) {
+        const auto* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(png->pixels) +
+                                                        y * png->pitch);
+        const auto* b = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(qoi->pixels) +
+                                                        y * qoi->pitch);
+        for (int x = 0; x < png->w; ++x) {
+            // Fully transparent pixels may differ in colour without showing.
+            if ((a[x] >> 24) == 0 && (b[x] >> 24) == 0) {
+                continue;
+            }
+            differing += a[x] != b[x] ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0u);
+}
+
+TEST(SpriteTable, ABrokenQoiAtlasIsAnErrorNamingTheFile) {
+    sdltest::TempDir temp;
+    temp.write("empty.qoi", "");
+    temp.write("text.qoi", "not a picture at all, only words");
+    // Headers claiming pictures too large to make: a gigabyte, and more than the decoder takes.
+    temp.write("large.qoi", std::string("qoif\x00\x00\x40\x01\x00\x00\x40\x00\x04\x00", 14) +
+                                std::string(8, '\0'));
+    temp.write("huge.qoi", std::string("qoif\xff\xff\xff\xff\xff\xff\xff\xff\x04\x00", 14) +
+                               std::string(8, '\0'));
+    for (const char* name : {"empty.qoi", "text.qoi", "large.qoi", "huge.qoi", "missing.qoi"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path file = temp.path() / name;
+        try {
+            platform::sdl::Atlas::decode(file);
+            ADD_FAILURE() << "decoded";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+        }
+    }
+}
+
 // The felt has no transparent pixel and is drawn as a copy; a card face, with its soft rim, is
 // blended. A drawing with a hole in it is never taken for opaque.
 TEST(SpriteTable, OnlyLargeSpritesWithoutTransparencyAreOpaque) {

@@ -121,4 +121,46 @@ TEST_F(ThuNghiemRenderTest, ATappedFanCardIsDrawnHigher) {
     EXPECT_EQ(dinhCot(picture_, column, top, bottom), before);
 }
 
+// The focus outline's gold, as the software renderer draws the tinted card face.
+bool laVang(const std::array<std::uint8_t, 4>& p) {
+    return p[0] > 200 && p[1] > 130 && p[1] < 200 && p[2] < 60;
+}
+
+int demVang(const platform::sdl::Offscreen& picture) {
+    int vang = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            vang += laVang(picture.pixel(x, y)) ? 1 : 0;
+        }
+    }
+    return vang;
+}
+
+TEST_F(ThuNghiemRenderTest, TheKeyboardFocusIsOutlinedOnItsCardOnly) {
+    chan::DanhSachQuat& fan = layout_->quat();
+    picture_.render(scene_);
+    const int truoc = demVang(picture_); // the gold of the card art
+    EXPECT_EQ(fan.findDescendant(chan::DanhSachQuat::TEN_TIEU_DIEM), nullptr)
+        << "nothing new before the keyboard is used";
+
+    fan.diTieuDiem(1);
+    fan.diTieuDiem(-1);
+    const chan::Bai* focused = fan.baiTieuDiem();
+    ASSERT_NE(focused, nullptr);
+    picture_.render(scene_);
+    EXPECT_GT(demVang(picture_) - truoc, 300) << "an outline round a whole card";
+    // Along the top of the card, above its face: the outline's band, where no later card of
+    // the fan covers it (its left half).
+    const auto* vien =
+        focused->sNen()->findChild<platform::Sprite>(chan::DanhSachQuat::TEN_TIEU_DIEM);
+    ASSERT_NE(vien, nullptr);
+    const float bandY = vien->height() / 2.0f - chan::DanhSachQuat::VIEN_TIEU_DIEM / 2.0f;
+    int vang = 0;
+    for (const float x : {-20.0f, -10.0f, 0.0f}) {
+        const Vec2 p = vien->toWorld({x, bandY});
+        vang += laVang(picture_.pixel(pixelX(p), pixelY(p))) ? 1 : 0;
+    }
+    EXPECT_GE(vang, 2) << "the outline shows above the focused card";
+}
+
 } // namespace

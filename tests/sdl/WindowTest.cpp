@@ -113,21 +113,32 @@ protected:
 } // namespace
 
 // A half-size window: a click at window pixel (370, 155) is logical (740, 310), which is the
-// scene point (100.5, 49.5) inside the button "dung"; the other button is never hit.
+// scene point (100.5, 49.5) inside the button "dung"; the other button is never hit. A button
+// acts on the release inside it: a press there released far away clicks nothing.
 TEST_F(WindowTest, RoutesClicksKeysAndBackToTheScene) {
     auto window = open(640, 360);
     showScreen([](TestScreen&, int) {});
 
-    SDL_Event click{};
-    click.type = SDL_MOUSEBUTTONDOWN;
-    click.button.windowID = SDL_GetWindowID(window->handle());
-    click.button.button = SDL_BUTTON_LEFT;
-    click.button.x = 370;
-    click.button.y = 155;
-    push(click);
-    SDL_Event rightClick = click;
-    rightClick.button.button = SDL_BUTTON_RIGHT;
-    push(rightClick);
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.windowID = SDL_GetWindowID(window->handle());
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 370;
+    press.button.y = 155;
+    SDL_Event release = press;
+    release.type = SDL_MOUSEBUTTONUP;
+    SDL_Event releaseAway = release;
+    releaseAway.button.x = 10;
+    push(press);
+    push(releaseAway);
+    push(press);
+    push(release);
+    SDL_Event rightPress = press;
+    rightPress.button.button = SDL_BUTTON_RIGHT;
+    SDL_Event rightRelease = release;
+    rightRelease.button.button = SDL_BUTTON_RIGHT;
+    push(rightPress);
+    push(rightRelease);
     pushKey(SDLK_b);
     pushKey(SDLK_ESCAPE);
     SDL_Event quit{};

@@ -46,7 +46,8 @@ protected:
     void batDau() {
         taoBan();
         ngheId_ = game->van.nghe([this](const SuKienVan& s) {
-            if (s.loai != SuKienVan::Loai::Chia) {
+            using L = SuKienVan::Loai;
+            if (s.loai != L::Chia && s.loai != L::U && s.loai != L::Hoa && s.loai != L::TraDiem) {
                 suKien.push_back(s);
             }
         });
@@ -146,6 +147,7 @@ TEST(LoiNuoc, CardsAndMovesInTheTablesWords) {
         {L::TraCua, "Lý Trưởng", "Lý Trưởng trả cửa"},
         {L::Chia, "Bạn", ""},
         {L::Hoa, "Bạn", ""},
+        {L::TraDiem, "Bạn", ""},
     };
     for (const auto& c : cacCau) {
         const SuKienVan s{.loai = c.loai, .cho = 1, .bai = {&nhiVan, &tamSach}};
@@ -257,7 +259,7 @@ TEST_F(GameNuocDi, TheFrameAndTheCardOnOfferFollowTheTurn) {
         const float goc = std::atan2(toi.y, toi.x) * 180.0f / 3.14159265f;
         EXPECT_NEAR(std::remainder(mui->rotation() - goc, 360.0f), 0.0f, 1.0f);
 
-        // Drawn once a computer seat is to act: its frame is gold, the other plates' edges not.
+        // Drawn once a computer seat is to act: its frame shown and gold, the others hidden.
         if (!daVe && phaiDi != 0) {
             daVe = true;
             ve();
@@ -267,7 +269,10 @@ TEST_F(GameNuocDi, TheFrameAndTheCardOnOfferFollowTheTurn) {
                 ASSERT_NE(v, nullptr);
                 // The band between the frame's top edge and the plate's.
                 const Vec2 dinh = v->worldPosition() + Vec2{0.0f, v->size().y / 2.0f - 1.0f};
-                EXPECT_EQ(coVang(dinh, ChiLuot::VIEN - 2.0f), i == phaiDi) << "seat " << i;
+                EXPECT_EQ(v->isShownInTree(), i == phaiDi) << "seat " << i;
+                if (i == phaiDi) {
+                    EXPECT_TRUE(coVang(dinh, ChiLuot::VIEN - 2.0f)) << "seat " << i;
+                }
             }
             // The outline stands out of the card's edge, in gold.
             const Vec2 canh = bai->sNen()->worldPosition() +
@@ -315,12 +320,13 @@ TEST_F(GameNuocDi, EachSeatsRowsCarryTheColourOfItsPlate) {
         };
         for (const auto& h : hang) {
             EXPECT_EQ(h.vach->isShownInTree(), !h.bai.empty()) << "seat " << i;
-            const Vec2 o = h.vach->worldPosition();
+            // In the bar's own frame, turned with the rows: every card's lower edge just above
+            // it, within its length.
             for (const Bai* b : h.bai) {
-                const Vec2 p = b->worldPosition();
-                EXPECT_LE(std::abs(p.x - o.x), h.vach->size().x / 2.0f) << "seat " << i;
-                EXPECT_GT(p.y, o.y) << "seat " << i;
-                EXPECT_LT(p.y - o.y, 16.0f) << "seat " << i;
+                const Vec2 p = h.vach->toLocal(b->worldPosition());
+                EXPECT_LE(std::abs(p.x), h.vach->size().x / 2.0f + 0.5f) << "seat " << i;
+                EXPECT_GT(p.y, 0.0f) << "seat " << i;
+                EXPECT_LT(p.y, 16.0f) << "seat " << i;
             }
         }
         // The plate's strip is drawn in the seat's colour (the rows' marks may lie under the

@@ -3,6 +3,11 @@
 
 #include "GameBan.h"
 
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
 namespace chan::test {
 namespace {
 
@@ -75,6 +80,52 @@ TEST_F(GameThoatMotLanTest, LeavingGivesTheInterstitialItsChance) {
     EXPECT_EQ(adverts.interstitialShows, 1);
     EXPECT_EQ(quangCao.countToShowInterstitialAd(), 0);
     EXPECT_TRUE(daVeSanhCho());
+}
+
+// The back key closes the open panels one press each, topmost first, and only then counts
+// toward leaving the table.
+TEST_F(GameThoatMotLanTest, TheBackKeyClosesTheTopmostPanelFirst) {
+    struct Panel {
+        std::function<void(Game&)> mo;
+        std::function<bool(Game&)> dangMo;
+    };
+    const std::map<std::string, Panel> panels = {
+        {"settings",
+         {[](Game& g) { g.onClickCaiDat(); }, [](Game& g) { return g.caiDat().isShown(); }}},
+        {"combinations",
+         {[](Game& g) { g.onClickDsCuoc(); }, [](Game& g) { return g.goDsCuoc->isShown(); }}},
+        {"rules",
+         {[](Game& g) { g.onClickHuongDan(); }, [](Game& g) { return g.huongDan().isShown(); }}},
+        {"question",
+         {[](Game& g) { g.phimVanMoi(); }, [](Game& g) { return g.xacNhan().isShown(); }}},
+    };
+    // Opened in this order; closed from the last (the topmost) back.
+    const std::vector<std::vector<std::string>> cac = {
+        {},
+        {"settings"},
+        {"combinations"},
+        {"combinations", "settings"},
+        {"settings", "rules"},
+        {"combinations", "settings", "question"},
+    };
+    for (const std::vector<std::string>& mo : cac) {
+        SCOPED_TRACE(testing::PrintToString(mo));
+        taoBan();
+        for (const std::string& ten : mo) {
+            panels.at(ten).mo(*game);
+        }
+        for (std::size_t n = mo.size(); n > 0; --n) {
+            game->phimBack();
+            for (std::size_t k = 0; k < mo.size(); ++k) {
+                EXPECT_EQ(panels.at(mo[k]).dangMo(*game), k + 1 < n) << mo[k] << " after a press";
+            }
+            EXPECT_FALSE(game->bThoat) << "closing a panel does not count toward leaving";
+        }
+        game->phimBack();
+        EXPECT_TRUE(game->bThoat);
+        EXPECT_EQ(toast(), Game::NHAN_LAI_DE_THOAT);
+        EXPECT_FALSE(daVeSanhCho());
+    }
 }
 
 } // namespace

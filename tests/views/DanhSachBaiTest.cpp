@@ -61,6 +61,20 @@ TEST_F(DanhSachBaiTest, AddingAdoptsTheViewAndLaysTheGridOut) {
     EXPECT_EQ(b.position(), (platform::Vec2{64, 0}));
 }
 
+TEST_F(DanhSachBaiTest, AViewTakenFromATurnedRowLiesSquareWithItsNewRow) {
+    // A side seat's rows are turned; a card taken from one, squared with the screen on the way
+    // as the table does, must not lie across the row it joins.
+    row.setRotation(-90.0f);
+    row2.setRotation(90.0f);
+    Bai& a = *canh.themVao(row, "V2").front();
+    a.reSet();
+    row2.themBai(a, true);
+    EXPECT_FLOAT_EQ(a.rotation(), 0.0f);
+    EXPECT_FLOAT_EQ(a.worldRotation(), 90.0f);
+    canh.scene.root().addChild<DanhSachBai>("row3").themBai(a, true);
+    EXPECT_FLOAT_EQ(a.worldRotation(), 0.0f);
+}
+
 TEST_F(DanhSachBaiTest, AddingAListedViewAgainMovesItToTheEnd) {
     const auto bai = canh.themVao(row, "V2 N5");
     row.themBai(*bai[0], true);

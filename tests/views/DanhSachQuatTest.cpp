@@ -200,5 +200,124 @@ TEST_F(DanhSachQuatTest, InDsWritesRankAndSuit) {
     EXPECT_EQ(DanhSachQuat::inDs(bai), "5_2, 9_0, ");
 }
 
+// --- The keyboard's focus ------------------------------------------------------------------------
+
+// The outline's card, or null; fails when more than one card holds one.
+const Bai* vienTren(const DanhSachQuat& quat) {
+    const Bai* co = nullptr;
+    for (const Bai* bai : quat.ListBai()) {
+        if (bai->sNen()->findChild(DanhSachQuat::TEN_TIEU_DIEM)) {
+            EXPECT_EQ(co, nullptr) << "a second outline";
+            co = bai;
+        }
+    }
+    return co;
+}
+
+int viTriNang(const DanhSachQuat& quat) {
+    const auto ds = quat.ListBai();
+    const auto it =
+        std::find_if(ds.begin(), ds.end(), [](const Bai* b) { return b->nenY() != Bai::BAI_CAO; });
+    return it == ds.end() ? -1 : static_cast<int>(it - ds.begin());
+}
+
+struct CaPhim {
+    const char* phim; // L R U D: Left, Right, Up (or Space), Down
+    bool choBam;      // the cards can be tapped now
+    int tieuDiem;
+    int nang;
+};
+
+void PrintTo(const CaPhim& ca, std::ostream* os) {
+    *os << '"' << ca.phim << '"';
+}
+
+class PhimQuatTest : public DanhSachQuatTest, public ::testing::WithParamInterface<CaPhim> {};
+
+TEST_P(PhimQuatTest, TheArrowsMoveTheFocusAndRaiseItsCard) {
+    const auto bai = canh.themVao(quat, "V2 S9 N5 V7 S3");
+    quat.xoeQuat();
+    for (Bai* b : bai) {
+        b->enabledButton(GetParam().choBam);
+    }
+    for (const char* c = GetParam().phim; *c; ++c) {
+        switch (*c) {
+        case 'L':
+            quat.diTieuDiem(-1);
+            break;
+        case 'R':
+            quat.diTieuDiem(1);
+            break;
+        case 'U':
+            quat.nangTieuDiem();
+            break;
+        default:
+            quat.haTieuDiem();
+            break;
+        }
+    }
+    EXPECT_EQ(quat.viTriTieuDiem(), GetParam().tieuDiem);
+    EXPECT_EQ(viTriNang(quat), GetParam().nang);
+    EXPECT_EQ(vienTren(quat), quat.baiTieuDiem());
+    if (const Bai* co = vienTren(quat)) {
+        const auto* vien = co->sNen()->findChild<platform::Sprite>(DanhSachQuat::TEN_TIEU_DIEM);
+        EXPECT_EQ(vien->depth(), co->sNen()->depth() - 1) << "under the face";
+        EXPECT_GT(vien->width(), co->sNen()->width());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phim, PhimQuatTest,
+    ::testing::Values(CaPhim{"", true, -1, -1},      // a mouse-only player sees nothing
+                      CaPhim{"L", true, 2, -1},      // the first key shows the focus only
+                      CaPhim{"U", true, 2, -1},      //
+                      CaPhim{"LL", true, 1, -1},     //
+                      CaPhim{"LLLLLL", true, 0, -1}, // stops at the left end
+                      CaPhim{"RRRRRR", true, 4, -1}, // and at the right end
+                      CaPhim{"LU", true, 2, 2},      //
+                      CaPhim{"LUU", true, 2, 2},     // Up never drops
+                      CaPhim{"LURU", true, 3, 3},    // raising another drops the first
+                      CaPhim{"LUD", true, 2, -1},    //
+                      CaPhim{"LURD", true, 3, 2},    // Down drops only the focused card
+                      CaPhim{"LU", false, 2, -1}));  // nothing while the cards cannot be tapped
+
+TEST_F(DanhSachQuatTest, TheFocusShowsOnTheRaisedCardAndFollowsItsCard) {
+    auto bai = canh.themVao(quat, "V2 S9 N5 V7");
+    quat.xoeQuat();
+    for (Bai* b : bai) {
+        b->enabledButton(true);
+    }
+    Bai& raised = *quat.getBaiAt(3);
+    raised.onClick(); // by the mouse
+    EXPECT_EQ(vienTren(quat), nullptr);
+    quat.diTieuDiem(1);
+    EXPECT_EQ(quat.baiTieuDiem(), &raised);
+
+    // A card that sorts before it: the focus keeps its card, not its place.
+    canh.themVao(quat, "S9");
+    quat.xoeQuat();
+    EXPECT_EQ(quat.baiTieuDiem(), &raised);
+    EXPECT_EQ(vienTren(quat), &raised);
+
+    // The focused card leaves the fan: its outline stays behind, and the next spread puts the
+    // focus on the card that took its place.
+    const int at = quat.viTriTieuDiem();
+    quat.removeBai(raised);
+    EXPECT_EQ(raised.sNen()->findChild(DanhSachQuat::TEN_TIEU_DIEM), nullptr);
+    quat.xoeQuat();
+    EXPECT_EQ(quat.viTriTieuDiem(), std::min(at, static_cast<int>(quat.soBai()) - 1));
+    EXPECT_EQ(vienTren(quat), quat.baiTieuDiem());
+
+    // An empty fan has no focus to show.
+    while (quat.soBai() > 0) {
+        quat.removeBaiAt(0);
+    }
+    quat.xoeQuat();
+    EXPECT_EQ(quat.viTriTieuDiem(), -1);
+    quat.nangTieuDiem();
+    quat.diTieuDiem(-1);
+    EXPECT_EQ(quat.baiTieuDiem(), nullptr);
+}
+
 } // namespace
 } // namespace chan::test
