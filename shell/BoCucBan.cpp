@@ -351,15 +351,8 @@ void BoCucBan::datMenu(platform::Node& goc) {
                    {xHuongDan + (NUT_HUONG_DAN.x + NUT_MENU.x) / 2.0f + CACH, 0.0f}, NUT_MENU);
     btHuongDan = taoNut(trai, "btHuongDan", CHU_HUONG_DAN, {xHuongDan, 0.0f}, NUT_HUONG_DAN);
     btHuongDan->setKey("F1");
-    // Last in the row, after "Ván mới".
-    btNhatKy = taoNut(trai, "btNhatKy", NhatKyVan::CHU_NUT,
-                      {btMoi->position().x + (NUT_MENU.x + NUT_HUONG_DAN.x) / 2.0f + CACH, 0.0f},
-                      NUT_HUONG_DAN);
-    btNhatKy->setKey(std::string(NhatKyVan::PHIM));
-    for (auto* nut : {btHuongDan.get(), btNhatKy.get()}) {
-        if (auto* chu = nut->findChild<platform::Label>("chu")) {
-            chu->setFontSize(CO_CHU_NUT - 4);
-        }
+    if (auto* chu = btHuongDan->findChild<platform::Label>("chu")) {
+        chu->setFontSize(CO_CHU_NUT - 4);
     }
 
     auto& phai = goc.addChild<platform::Anchor>("menuPhai");
@@ -371,6 +364,14 @@ void BoCucBan::datMenu(platform::Node& goc) {
         phai.adopt(*ban_.btDsCuoc);
         ban_.btDsCuoc->setPosition(-NUT_MENU.x - 10.0f, 0.0f);
         trangTriNut(*ban_.btDsCuoc, NUT_MENU);
+    }
+    // The round's move log, left of the combinations: the left row reaches the deal number.
+    constexpr Vec2 NUT_NHAT_KY{130.0f, NUT_MENU.y};
+    btNhatKy = taoNut(phai, "btNhatKy", NhatKyVan::CHU_NUT,
+                      {-1.5f * NUT_MENU.x - 20.0f - NUT_NHAT_KY.x / 2.0f, 0.0f}, NUT_NHAT_KY);
+    btNhatKy->setKey(std::string(NhatKyVan::PHIM));
+    if (auto* chu = btNhatKy->findChild<platform::Label>("chu")) {
+        chu->setFontSize(CO_CHU_NUT - 4);
     }
 }
 
