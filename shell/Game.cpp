@@ -259,6 +259,11 @@ void Game::phimBack() {
         onClickBack(); // closes them
         return;
     }
+    // The move log stands over the table's other panels.
+    if (nhatKy_ && nhatKy_->isShown()) {
+        nhatKy_->dong();
+        return;
+    }
     if (caiDat_->isShown()) {
         caiDat_->close();
         return;

@@ -98,6 +98,7 @@ TEST_F(GameThoatMotLanTest, TheBackKeyClosesTheTopmostPanelFirst) {
          {[](Game& g) { g.onClickHuongDan(); }, [](Game& g) { return g.huongDan().isShown(); }}},
         {"question",
          {[](Game& g) { g.phimVanMoi(); }, [](Game& g) { return g.xacNhan().isShown(); }}},
+        {"log", {[](Game& g) { g.onClickNhatKy(); }, [](Game& g) { return g.nhatKy().isShown(); }}},
     };
     // Opened in this order; closed from the last (the topmost) back.
     const std::vector<std::vector<std::string>> cac = {
@@ -107,6 +108,9 @@ TEST_F(GameThoatMotLanTest, TheBackKeyClosesTheTopmostPanelFirst) {
         {"combinations", "settings"},
         {"settings", "rules"},
         {"combinations", "settings", "question"},
+        {"log"},
+        {"combinations", "settings", "log"},
+        {"settings", "log", "rules"},
     };
     for (const std::vector<std::string>& mo : cac) {
         SCOPED_TRACE(testing::PrintToString(mo));
