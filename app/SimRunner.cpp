@@ -436,7 +436,11 @@ void SimRunner::act() {
 
 void SimRunner::checkTable() {
     // The views against the model once after each move (the model checks itself then too); a
-    // view out of step stays so until it is mended, so the next move's check finds it.
+    // view out of step stays so until it is mended, so the next move's check finds it. Like the
+    // model's own check, only in the builds that check: the optimised build measures the game.
+    if (!Van::KIEM_TRA) {
+        return;
+    }
     const std::uint64_t revision = table_->scene().revision();
     const std::uint64_t moves = table_->table().van.soSuKien();
     if (revision == checkedRevision_ || moves == checkedMoves_) {
