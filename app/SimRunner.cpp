@@ -286,7 +286,6 @@ void SimRunner::runFor(double seconds) {
 }
 
 void SimRunner::frameNow() {
-    checkedRevision_ = ~std::uint64_t{0};
     try {
         step(0.0);
     } catch (const std::runtime_error& e) {
@@ -303,7 +302,6 @@ bool SimRunner::step(double maxSeconds) {
     if (moved) {
         // Also a move made by the player's own tap, seen in the frame that follows it.
         lastMove_ = host_->scheduler().now();
-        checkedRevision_ = ~std::uint64_t{0};
     }
     checkTable();
     return moved;
@@ -441,12 +439,10 @@ void SimRunner::checkTable() {
     if (!Van::KIEM_TRA) {
         return;
     }
-    const std::uint64_t revision = table_->scene().revision();
     const std::uint64_t moves = table_->table().van.soSuKien();
-    if (revision == checkedRevision_ || moves == checkedMoves_) {
+    if (moves == checkedMoves_) {
         return;
     }
-    checkedRevision_ = revision;
     checkedMoves_ = moves;
     for (const std::string& broken : BatBienBan::kiemTraView(table_->table())) {
         violation(currentRound_, broken);

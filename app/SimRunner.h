@@ -206,7 +206,6 @@ private:
     Seen seen_;
     std::optional<Planned> planned_;
     std::string lastSight_;
-    std::uint64_t checkedRevision_ = ~std::uint64_t{0};
     std::uint64_t checkedMoves_ = ~std::uint64_t{0};
     std::set<std::string> reportedThisRound_;
     int currentRound_ = 0;

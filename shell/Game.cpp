@@ -149,8 +149,6 @@ void Game::ganNut() {
         void (Game::*handler)();
     };
     const Gan gan[] = {
-        {btU, &Game::onClickU},
-        {btHuy, &Game::onClickHuy},
         {btDsCuoc, &Game::onClickDsCuoc},
         {boCuc_.btThoat, &Game::onClickBack},
         {boCuc_.btMoi, &Game::onClickNew},
@@ -474,14 +472,6 @@ void Game::onClickVanMoi() {
     }
     dichVuManHinh_.quangCao.showInterstitialAd(QC_VAN_MOI);
     batDauChoi();
-}
-
-void Game::onClickU() {
-    nguoiChoiU();
-}
-
-void Game::onClickHuy() {
-    nguoiChoiHuy();
 }
 
 void Game::_choitiep() {

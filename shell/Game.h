@@ -102,9 +102,6 @@ public:
     void onClickNew();
     // The start buttons' new round.
     void onClickVanMoi();
-    void onClickU();
-    // Declines the win or the claim on offer.
-    void onClickHuy();
     void _choitiep();
     // The stock, over the round-end scores only (or with isDebug).
     void onClickXemNoc();

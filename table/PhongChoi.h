@@ -290,7 +290,6 @@ private:
     void chiaBai();
     void nguoiDanhTiep();
     bool kiemTraAn();
-    void demBai(const Card& card);
     void chayTuDong(std::string_view ten);
     // nguoiChoiCo: the human may be offered the claim too (last, after the computer seats).
     bool kiemTraChiu(bool nguoiChoiCo = true);

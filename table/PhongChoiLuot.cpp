@@ -95,13 +95,9 @@ bool PhongChoi::kiemTraAn() {
     return true;
 }
 
-void PhongChoi::demBai(const Card& card) {
-    van.dem(card);
-}
-
 void PhongChoi::Boc(ChoNgoi& nguoiBoc, Bai& _bai) {
     nguoiDangDanh()->chon(true, 0.0f);
-    demBai(*_bai.card());
+    van.dem(*_bai.card());
     moNuoc(NuocDi::Loai::Chiu, false);
     if (Bai* tren = baiCuaTren()) {
         tren->scaleBai(Bai::SCALE_MAY);
@@ -130,7 +126,7 @@ void PhongChoi::Boc(ChoNgoi& nguoiBoc, Bai& _bai) {
 
 bool PhongChoi::Danh(ChoNgoi& nguoiDanh_, Bai& _bai) {
     phatAm(AUDIO_DANH.front());
-    demBai(*_bai.card());
+    van.dem(*_bai.card());
     const bool traCua = isTraCua() && !isDangTraCua();
     const ChoNgoi* nguoiDanh = traCua && nguoiDangChiu() ? nguoiDangChiu() : nguoiDangDanh();
     if (nguoiDanh && !nguoiDanh->isMay) {
