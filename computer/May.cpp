@@ -52,16 +52,15 @@ bool May::tinhDanh() {
     return trenTay(card) ? tudongDanh(*card) : ChoNgoi::tinhDanh();
 }
 
-int May::kiemTraChiu(const Bai& _an) const {
-    const Card* card = _an.card();
-    return card == nullptr ? -1 : KiemTra::sttChiu(*card, lBaiTrenTay);
+int May::kiemTraChiu(const Card& moi) const {
+    return KiemTra::sttChiu(moi, lBaiTrenTay);
 }
 
-bool May::tudongChiu(Bai& _an) {
-    if (kiemTraChiu(_an) < 0) {
+bool May::tudongChiu(Card& moi) {
+    if (kiemTraChiu(moi) < 0) {
         return false;
     }
-    start(chiu(platform::Ref<Bai>(_an)));
+    start(chiu(&moi));
     return true;
 }
 

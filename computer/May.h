@@ -31,10 +31,10 @@ public:
     bool tinhDanh() override;
 
     // Position of the first of exactly three hand cards identical to the card on offer, else -1.
-    int kiemTraChiu(const Bai& _an) const;
+    int kiemTraChiu(const Card& moi) const;
     // Starts the seat's claim of the card on offer when the hand holds three copies of it.
     // The table's claim check makes the same test itself; this is the seat's own form of it.
-    bool tudongChiu(Bai& _an);
+    bool tudongChiu(Card& moi);
 
 private:
     // What the strategy reads, with baiCuaTren as the upper row of this move.

@@ -90,45 +90,35 @@ void NguoiChoi::tuBocNoc() {
 
 // --- The fan's views ---------------------------------------------------------------------------
 
-Bai* NguoiChoi::layView(Card& card) {
-    // Out of the fan before the move is reported: the table then finds the fan and the hand
-    // holding the same cards.
-    Bai* view = phongChoi.viewCua(&card);
-    if (view && dsBaiTay) {
-        dsBaiTay->removeBai(*view);
+void NguoiChoi::thaViewTay(Bai& view) {
+    // Out of the fan as the move is made: the table then finds the fan and the hand holding the
+    // same cards.
+    if (dsBaiTay) {
+        dsBaiTay->removeBai(view);
     }
-    return view;
 }
 
-Bai* NguoiChoi::layViewTuDanh(Card& card) {
-    // The fan's first view of the card's value: the hand's copies of a value are alike.
+Card* NguoiChoi::chonQuanTuDanh(Card& card) {
     Bai* view = dsBaiTay ? dsBaiTay->getBai(card) : nullptr;
     if (!view) {
         phongChoi.dichVu.log.error("NguoiChoi.tuDanh: quat khong co bai danh");
         return nullptr;
     }
-    dsBaiTay->removeBai(*view);
-    return view;
+    return view->card();
 }
 
-bool NguoiChoi::layBaChiu(const Card& moi, std::array<Bai*, 3>& ba) {
-    if (!dsBaiTay) {
-        return false;
-    }
-    const Card card = moi;
-    for (Bai*& b : ba) {
-        b = dsBaiTay->removeBai(card);
-    }
-    if (ba[0] && ba[1] && ba[2]) {
-        return true;
-    }
-    // The fan is out of step with the hand: put back what was taken, claim nothing.
-    for (Bai* b : ba) {
-        if (b) {
-            dsBaiTay->themBai(*b, false);
+bool NguoiChoi::chonBaChiu(const Card& moi, std::array<Card*, 3>& ba) {
+    std::size_t n = 0;
+    if (dsBaiTay) {
+        for (Bai* view : dsBaiTay->ListBai()) {
+            if (n < 3 && view->card() && view->card()->cungGiaTri(moi)) {
+                ba[n++] = view->card();
+            }
         }
     }
-    dsBaiTay->xoeQuat();
+    if (n == 3) {
+        return true;
+    }
     phongChoi.dichVu.log.error("onClikChiu: quat thieu bai chiu");
     return false;
 }

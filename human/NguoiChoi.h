@@ -69,9 +69,11 @@ public:
 
 protected:
     void hienTay() override;
-    Bai* layView(Card& card) override;
-    Bai* layViewTuDanh(Card& card) override;
-    bool layBaChiu(const Card& moi, std::array<Bai*, 3>& ba) override;
+    // The fan's first card of that value, or of those three (the hand's copies of a value are
+    // alike; a card played leaves the fan as its view goes to a row).
+    Card* chonQuanTuDanh(Card& card) override;
+    bool chonBaChiu(const Card& moi, std::array<Card*, 3>& ba) override;
+    void thaViewTay(Bai& view) override;
     void sauNuoc() override;
 
 private:

@@ -270,45 +270,31 @@ void ChoNgoi::bocNoc() {
         return;
     }
     phongChoi.phatAm(PhongChoi::AUDIO_BOC.front());
-    Card* card = phongChoi.van.boc(viTri(), phongChoi.bobai());
-    Bai& view = taoBai(*card, *noc);
-    view.scaleBai(Bai::SCALE_MAY_CHON);
-    view.boc();
-    dsBaiDanh->themBai(view, true);
-    phongChoi.Boc(*this, view);
+    if (Card* card = phongChoi.van.boc(viTri(), phongChoi.bobai())) {
+        phongChoi.Boc(*this, *card);
+    }
 }
 
-bool ChoNgoi::danh(Bai& _bai) {
-    Card& card = *_bai.card();
-    _bai.reSet();
-    _bai.scaleBai(Bai::SCALE_MAY_CHON);
+bool ChoNgoi::danh(Card& card) {
     // Decided before the move: a discard owed after a claim goes back where the claimed card
     // came from.
     const bool traCua = phongChoi.isTraCua();
     phongChoi.van.danh(viTri(), &card);
     if (traCua) {
-        phongChoi.TraCua(_bai);
+        phongChoi.TraCua(card);
     } else {
         phongChoi.van.hienThem(viTri(), &card);
-        dsBaiDanh->themBai(_bai, true);
     }
-    const bool r = phongChoi.Danh(*this, _bai);
+    const bool r = phongChoi.Danh(*this, card);
     phongChoi.van.xepTay(viTri());
     return r;
 }
 
-void ChoNgoi::an(Bai& _baiTay, Bai& _baiAn) {
-    _baiTay.reSet();
-    _baiAn.reSet();
-    _baiTay.scaleBai(Bai::SCALE_MAY);
-    _baiAn.scaleBai(Bai::SCALE_MAY);
-    Card& tay = *_baiTay.card();
-    Card& tren = *_baiAn.card();
+void ChoNgoi::an(Card& tay, Card& moi) {
     if (std::find(lBaiTrenTay.begin(), lBaiTrenTay.end(), &tay) == lBaiTrenTay.end()) {
         phongChoi.dichVu.log.error("khong xoa duoc");
     }
-    phongChoi.van.an(viTri(), &tay, &tren);
-    dsBaiAn->themBai(_baiTay, _baiAn);
+    phongChoi.van.an(viTri(), &tay, &moi);
     phongChoi.An();
 }
 
@@ -321,21 +307,20 @@ void ChoNgoi::duoi() {
     phongChoi.Duoi();
 }
 
-platform::Sequence ChoNgoi::chiu(platform::Ref<Bai> _baiAn) {
+platform::Sequence ChoNgoi::chiu(Card* moi) {
+    if (!moi) {
+        co_return;
+    }
     const int soVanNay = phongChoi.soVan();
     trangThai = CHIU;
-    phongChoi.Chiu(*this, *_baiAn);
+    phongChoi.Chiu(*this);
     co_await wait(PhongChoi::DOI_CHIU);
-    if (phongChoi.soVan() != soVanNay || !_baiAn) {
+    if (phongChoi.soVan() != soVanNay) {
         co_return;
     }
 
     phongChoi.phatAmNgauNhien(PhongChoi::AUDIO_CHIU);
-    _baiAn->reSet();
-    _baiAn->scaleBai(Bai::SCALE_MAY);
-    Card& c = *_baiAn->card();
-    // The three identical hand records get the three new views: every record stays in exactly
-    // one place.
+    Card& c = *moi;
     DsBai ba;
     for (Card* bai : lBaiTrenTay) {
         if (ba.size() < 3 && bai->cungGiaTri(c)) {
@@ -346,16 +331,8 @@ platform::Sequence ChoNgoi::chiu(platform::Ref<Bai> _baiAn) {
         phongChoi.dichVu.log.error("ChoNgoi.chiu: tay khong co ba quan giong nhau");
         co_return;
     }
-    platform::Node& rows = *dsBaiAn;
-    std::array<Bai*, 3> views{};
-    for (std::size_t i = 0; i < 3; ++i) {
-        views[i] = &taoBai(*ba[i], rows);
-        views[i]->scaleBai(Bai::SCALE_MAY);
-    }
     // Arranged at once (and again below): the lists are read pairwise by others meanwhile.
     phongChoi.van.chiu(viTri(), &c, {ba[1], ba[2], ba[0]});
-    dsBaiAn->themBai(*views[0], *_baiAn);
-    dsBaiAn->themBai(*views[1], *views[2]);
     co_await wait(PhongChoi::DOI_DANH);
     if (phongChoi.soVan() != soVanNay) {
         co_return;
@@ -386,17 +363,10 @@ platform::Sequence ChoNgoi::chiu(platform::Ref<Bai> _baiAn) {
     thongKe.isThong = true;
 }
 
-void ChoNgoi::chiu(Bai& _baiAn, Bai& _b1, Bai& _b2, Bai& _b3) {
-    phongChoi.Chiu(*this, _baiAn);
+void ChoNgoi::chiu(Card& c, Card& b1, Card& b2, Card& b3) {
+    phongChoi.Chiu(*this);
     phongChoi.phatAmNgauNhien(PhongChoi::AUDIO_CHIU);
-    for (Bai* view : {&_baiAn, &_b1, &_b2, &_b3}) {
-        view->reSet();
-        view->scaleBai(Bai::SCALE_MAY);
-    }
-    Card& c = *_baiAn.card();
-    phongChoi.van.chiu(viTri(), &c, {_b1.card(), _b2.card(), _b3.card()});
-    dsBaiAn->themBai(_b1, _baiAn);
-    dsBaiAn->themBai(_b2, _b3);
+    phongChoi.van.chiu(viTri(), &c, {&b1, &b2, &b3});
     thongKe.iSoChiu += 1;
     const bool isChi = c.so == Giatri::CHI_CHI;
     if (KiemTraU::kiemTraU(lBaiTrenTay, lBaiAn, nullptr, isChi) >= 0) {
@@ -408,7 +378,7 @@ void ChoNgoi::chiu(Bai& _baiAn, Bai& _b1, Bai& _b2, Bai& _b3) {
         thongKe.isChiuU = true;
         KiemTraU::kiemTraCacCuoc(lBaiTrenTay, lBaiAn, thongKe);
         phongChoi.cancelAll();
-        phongChoi.batDauChienThang(*this, {&c, _b1.card(), _b2.card(), _b3.card()});
+        phongChoi.batDauChienThang(*this, {&c, &b1, &b2, &b3});
         resetUthong();
         if (isMay) {
             thongKe.isThong = true;
@@ -417,43 +387,22 @@ void ChoNgoi::chiu(Bai& _baiAn, Bai& _b1, Bai& _b2, Bai& _b3) {
     trangThai = CHIU;
 }
 
-void ChoNgoi::biAn(Bai& _bai, bool /*isBoc*/) {
-    dsBaiDanh->loaiBai(_bai);
-}
-
-void ChoNgoi::biChiu(Bai& _bai, bool /*isBoc*/) {
-    dsBaiDanh->loaiBai(_bai);
-}
-
-platform::Sequence ChoNgoi::tudongAn(Card* _trenTay, platform::Ref<Bai> _an) {
-    if (!_trenTay || !_an) {
+platform::Sequence ChoNgoi::tudongAn(Card* tay, Card* moi) {
+    if (!tay || !moi) {
         co_return;
     }
-    Bai& view = taoBai(*_trenTay, *goc);
-    an(view, *_an);
+    an(*tay, *moi);
     co_await wait(PhongChoi::DOI_DANH);
-}
-
-bool ChoNgoi::tudongDanh(Card& _trenTay) {
-    Bai& view = taoBai(_trenTay, *dsBaiDanh);
-    return danh(view);
 }
 
 // --- Card views --------------------------------------------------------------------------------
 
 Bai& ChoNgoi::taoBai(Card& card, platform::Node& choChua) {
-    Bai& view = phongChoi.mauBai()(choChua);
-    view.capNhatBai(card);
-    phongChoi.ganView(card, view);
-    return view;
+    return phongChoi.veVan().tao(card, choChua);
 }
 
 Bai& ChoNgoi::taoBai(Card& card, bool enabledButton, platform::Node& choChua, DanhSachBai& dsBai) {
-    Bai& view = phongChoi.mauBai()(choChua);
-    view.capNhatBai(card, dsBai);
-    view.enabledButton(enabledButton);
-    phongChoi.ganView(card, view);
-    return view;
+    return phongChoi.veVan().tao(card, enabledButton, choChua, dsBai);
 }
 
 // --- Tally helpers -----------------------------------------------------------------------------

@@ -138,31 +138,33 @@ public:
     void onFixedStep(double step) override;
 
     // --- Moves --------------------------------------------------------------------------------
+    // Each changes the model and tells the table; the card views follow the model's events
+    // (VeVan).
     // Draws from the stock. With one card or none left the round ends as a draw instead.
     void bocNoc();
-    // Discards the view's card; true when a claim of it began or is offered.
-    bool danh(Bai& _bai);
-    // Takes the table card _baiAn with the hand card _baiTay.
-    void an(Bai& _baiTay, Bai& _baiAn);
+    // Discards a hand card; true when a claim of it began or is offered.
+    bool danh(Card& tay);
+    // Takes the card on offer, moi, with the hand card tay.
+    void an(Card& tay, Card& moi);
     // Passes the drawn card.
     void duoi();
     // A computer seat's claim of the card on offer, as a timed sequence run by this seat.
-    platform::Sequence chiu(platform::Ref<Bai> _baiAn);
-    // The human's claim with the views of the three identical hand cards.
-    void chiu(Bai& _baiAn, Bai& _b1, Bai& _b2, Bai& _b3);
-    // Another seat took or claimed a card shown in this seat's discard row.
-    void biAn(Bai& _bai, bool isBoc);
-    void biChiu(Bai& _bai, bool isBoc);
+    platform::Sequence chiu(Card* moi);
+    // The human's claim of moi with the three identical hand cards, laid out in this order.
+    void chiu(Card& moi, Card& b1, Card& b2, Card& b3);
 
-    // A computer take, run by the table: makes a view of the hand card, takes, then waits
-    // DOI_DANH (the table's own sequence times the discard).
-    platform::Sequence tudongAn(Card* _trenTay, platform::Ref<Bai> _an);
-    // A computer discard of a hand card: makes its view and discards it.
-    bool tudongDanh(Card& _trenTay);
+    // A computer take, run by the table: takes, then waits DOI_DANH (the table's own sequence
+    // times the discard).
+    platform::Sequence tudongAn(Card* tay, Card* moi);
+    // A computer discard of a hand card.
+    bool tudongDanh(Card& tay) { return danh(tay); }
 
     // --- Card views ---------------------------------------------------------------------------
+    // A view of the card under choChua, recorded as the card's view (VeVan::tao).
     Bai& taoBai(Card& card, platform::Node& choChua);
     Bai& taoBai(Card& card, bool enabledButton, platform::Node& choChua, DanhSachBai& dsBai);
+    // A hand card's view is about to be played: a seat that shows its hand lets go of it.
+    virtual void thaViewTay(Bai& /*view*/) {}
 
     // --- Discard helpers shared by every seat that discards without a player ------------------
     // Whether the rules allow discarding the card (against the upper seat's shown cards).

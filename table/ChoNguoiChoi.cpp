@@ -103,8 +103,7 @@ bool ChoNguoiChoi::apDung(const NuocDi& nuoc) {
 
 bool ChoNguoiChoi::anBai(Card* tay) {
     Card* moi = phongChoi.van.baiBoc ? phongChoi.van.baiBoc : phongChoi.van.baiCuaTren;
-    Bai* viewMoi = phongChoi.viewCua(moi);
-    if (!tay || !viewMoi) {
+    if (!tay || !moi) {
         return false;
     }
     const bool isBoc = phongChoi.van.baiBoc != nullptr;
@@ -116,16 +115,13 @@ bool ChoNguoiChoi::anBai(Card* tay) {
     }
     phongChoi.cancel(PhongChoi::TU_DUOI);
     phongChoi.cancel(PhongChoi::TU_BOC);
-    Bai* view = layView(*tay);
-    if (view) {
-        an(*view, *viewMoi);
-    }
+    an(*tay, *moi);
     sauNuoc();
     if (code != Loi::KHONG_LOI) {
         ghiLoiAn(code);
         baoLoi(code);
     }
-    return view != nullptr;
+    return true;
 }
 
 bool ChoNguoiChoi::danhBai(Card* tay) {
@@ -144,10 +140,7 @@ bool ChoNguoiChoi::danhBai(Card* tay) {
     }
     phongChoi.cancel(PhongChoi::TU_DANH);
     boUChia();
-    Bai* view = layView(*tay);
-    if (view) {
-        danh(*view);
-    }
+    danh(*tay);
     sauNuoc();
     if (code != Loi::KHONG_LOI) {
         // The discard checks give none of the treo tranh codes; the message of the round's
@@ -155,17 +148,17 @@ bool ChoNguoiChoi::danhBai(Card* tay) {
         isBao = true;
         baoLoi(code);
     }
-    return view != nullptr;
+    return true;
 }
 
 bool ChoNguoiChoi::chiuBai() {
     phongChoi.cancel(PhongChoi::TU_BO_CHIU);
     bool daChiu = false;
     try {
-        Bai* moi = phongChoi.van.baiBoc ? phongChoi.baiBoc() : phongChoi.baiCuaTren();
-        std::array<Bai*, 3> ba{};
-        if (moi && moi->card() && KiemTra::sttChiu(*moi->card(), lBaiTrenTay) >= 0) {
-            if (!layBaChiu(*moi->card(), ba)) {
+        Card* moi = phongChoi.van.baiBoc ? phongChoi.van.baiBoc : phongChoi.van.baiCuaTren;
+        std::array<Card*, 3> ba{};
+        if (moi && KiemTra::sttChiu(*moi, lBaiTrenTay) >= 0) {
+            if (!chonBaChiu(*moi, ba)) {
                 return false; // the display is out of step with the hand: nothing is claimed
             }
             try {
@@ -198,30 +191,20 @@ void ChoNguoiChoi::tuDanh() {
     }
     phongChoi.cancel(PhongChoi::TU_DANH);
     boUChia();
-    Bai* view = layViewTuDanh(*card);
-    if (!view) {
-        tudongDanh(*card); // a view of its own, so that the round goes on
-        return;
+    Card* choi = chonQuanTuDanh(*card);
+    danh(choi ? *choi : *card); // the card itself when the display lacks it: the round goes on
+    if (choi) {
+        sauNuoc();
     }
-    danh(*view);
-    sauNuoc();
 }
 
 // --- Hooks of a seat with no display of its hand -------------------------------------------------
 
-Bai* ChoNguoiChoi::layView(Card& card) {
-    return &taoBai(card, *goc);
-}
-
-Bai* ChoNguoiChoi::layViewTuDanh(Card& card) {
-    return layView(card);
-}
-
-bool ChoNguoiChoi::layBaChiu(const Card& moi, std::array<Bai*, 3>& ba) {
+bool ChoNguoiChoi::chonBaChiu(const Card& moi, std::array<Card*, 3>& ba) {
     std::size_t n = 0;
     for (Card* tay : lBaiTrenTay) {
         if (n < 3 && tay->cungGiaTri(moi)) {
-            ba[n++] = &taoBai(*tay, *goc);
+            ba[n++] = tay;
         }
     }
     return n == 3;

@@ -20,7 +20,7 @@ class PhongChoi;
 //
 // The seat has no screen of its own: the views of the cards it plays are made when played. The
 // human seat of the table screen (a layer above) keeps his hand in a fan and overrides the
-// three hooks below to play the fan's views.
+// hooks below to play the cards in the order the fan shows them.
 class ChoNguoiChoi : public ChoNgoi {
 public:
     // How long a violation's message stays in the toast.
@@ -57,13 +57,12 @@ public:
 protected:
     // The hand was dealt: show it.
     virtual void hienTay() {}
-    // The view to play a hand card with (taken out of wherever the hand shows it); for the
-    // automatic discard, a view of the card's value (null: none, a view is made for it).
-    virtual Bai* layView(Card& card);
-    virtual Bai* layViewTuDanh(Card& card);
-    // The views of the three hand cards of the claimed card's value, out of the hand's display;
-    // false (and nothing taken) when the hand does not show three.
-    virtual bool layBaChiu(const Card& moi, std::array<Bai*, 3>& ba);
+    // The hand card the automatic discard plays for `card` (a seat that shows its hand plays
+    // the first card of that value it shows; null: it shows none).
+    virtual Card* chonQuanTuDanh(Card& card) { return &card; }
+    // The three hand cards of the claimed card's value to claim with, in the order they are
+    // laid out; false when there are not three.
+    virtual bool chonBaChiu(const Card& moi, std::array<Card*, 3>& ba);
     // After a take, a discard or a claim: the hand's display follows the hand, and nothing
     // stays selected.
     virtual void sauNuoc() { duocChon_ = nullptr; }

@@ -269,7 +269,7 @@ void PhongChoi::khoiTaoLaiBan() {
         choNgoi(i).chon(false, 0.0f);
     }
     xoaHetBai();
-    views_.clear();
+    ve_.vanMoi();
     hienNut(btDsCuoc, true);
 }
 
@@ -337,9 +337,6 @@ void PhongChoi::chiaBai() {
         }
     }
 
-    if (lblSoCay) {
-        lblSoCay->setText(std::to_string(bobai_.soBaiConLai()));
-    }
     const std::string loi = bobai_.kiemTraBoBai();
     if (loi.size() > 2) {
         thongBao->hienThongBao(loi, THOI_GIAN_LOI_BO_BAI);
@@ -485,18 +482,6 @@ void PhongChoi::callHienQuancao(const std::string& str) {
 
 std::vector<std::string> PhongChoi::kiemTraBatBien() const {
     return BatBienBan::kiemTra(*this);
-}
-
-Bai* PhongChoi::viewCua(const Card* card) const {
-    if (!card) {
-        return nullptr;
-    }
-    const auto it = views_.find(card);
-    return it == views_.end() ? nullptr : it->second.get();
-}
-
-void PhongChoi::ganView(const Card& card, Bai& view) {
-    views_[&card] = platform::Ref<Bai>(&view);
 }
 
 std::string PhongChoi::inBan() const {

@@ -13,6 +13,7 @@
 #include "table/DichVuBan.h"
 #include "table/KetThucVanPanel.h"
 #include "table/KichBanChia.h"
+#include "table/VeVan.h"
 #include "van/KetQuaVan.h"
 #include "van/Van.h"
 #include "views/Bai.h"
@@ -160,8 +161,10 @@ public:
     Bai* baiBoc() const { return viewCua(van.baiBoc); }
     Bai* baiCuaTren() const { return viewCua(van.baiCuaTren); }
     // The table's view of a card, or null: each card has at most one at a time, made when the
-    // card first shows and moved from row to row after it.
-    Bai* viewCua(const Card* card) const;
+    // card first shows and moved from row to row after it, as the model's events say.
+    Bai* viewCua(const Card* card) const { return ve_.viewCua(card); }
+    // The card views, following the model.
+    VeVan& veVan() { return ve_; }
     const MangSoCayBai& mangCacBaiDaDanh() const { return van.mangCacBaiDaDanh; }
 
     // Rounds started so far; a sequence of an earlier round never acts on a later one.
@@ -174,8 +177,6 @@ public:
 
     // The part of the model of the seat the table is making now (for the seat's constructor).
     CuaCho& cuaChoDangTao() { return van.cho[static_cast<std::size_t>(dangTao_)]; }
-    // Records the view of a card (ChoNgoi::taoBai): viewCua finds it from then on.
-    void ganView(const Card& card, Bai& view);
 
     // The next deal follows this plan (one round only).
     void datKichBanChia(KichBanChia kichBan) { kichBan_ = std::move(kichBan); }
@@ -209,9 +210,9 @@ public:
         return nuoc.cho >= 0 && nuoc.cho < 4 && choNgoi(nuoc.cho).apDung(nuoc);
     }
     platform::Sequence DoiDanh();
-    // nguoiBoc drew the card of the view _bai; nguoiDanh discarded the card of _bai.
-    void Boc(ChoNgoi& nguoiBoc, Bai& _bai);
-    bool Danh(ChoNgoi& nguoiDanh, Bai& _bai);
+    // nguoiBoc drew the card; nguoiDanh discarded it (the model has the move already).
+    void Boc(ChoNgoi& nguoiBoc, Card& card);
+    bool Danh(ChoNgoi& nguoiDanh, Card& card);
     void An();
     void Duoi();
     // The computer discard step for the current seat; what its danh returned.
@@ -226,8 +227,9 @@ public:
     platform::Sequence choiTiep(bool sauBoUBoc = false);
 
     // --- Claims, wins and the end of a round --------------------------------------------------
-    void Chiu(ChoNgoi& nguoiChiu, Bai& _bai);
-    bool kiemTraUTatCa(Bai& _bai);
+    // nguoiChiu claims the card on offer: the round waits for its return discard.
+    void Chiu(ChoNgoi& nguoiChiu);
+    bool kiemTraUTatCa(Card& card);
     bool kiemTraU(ChoNgoi& may);
     platform::Sequence uBai(ChoNgoi* may, Card* _card);
     void tuU();
@@ -259,7 +261,7 @@ public:
     virtual void AnalyticsEvent(std::string_view name, std::string_view sevent);
 
     // --- Return discards ----------------------------------------------------------------------
-    void TraCua(Bai& _bai);
+    void TraCua(Card& card);
     platform::Sequence TraCuaBoc();
     void kichHoatDanhTraCua();
 
@@ -306,7 +308,7 @@ private:
     // return discard in place of the drawn card, and a claim offered to the human.
     void dongMoiChiu();
     void ketThucVan();
-    bool traCuaDanh(Bai& _bai);
+    bool traCuaDanh(Card& card);
     void hienNut(const platform::Ref<platform::Button>& nut, bool hien);
 
     ChoNgoi* seat(int viTri) const {
@@ -321,7 +323,7 @@ private:
     // The seat the factory is making now: its constructor takes that part of the model.
     int dangTao_ = 0;
     std::optional<KichBanChia> kichBan_;
-    std::unordered_map<const Card*, platform::Ref<Bai>> views_;
+    VeVan ve_{*this};
     std::vector<std::pair<int, SuKienHienQuanCao>> hienQuanCao_;
     std::vector<std::pair<int, SuKienLoadQuanCao>> loadQuanCao_;
     int suKienTiep_ = 1;

@@ -13,16 +13,15 @@ namespace chan {
 // --- Claims ------------------------------------------------------------------------------------
 
 bool PhongChoi::kiemTraChiu(bool nguoiChoiCo) {
-    const Card* moi = van.baiCuaTren ? van.baiCuaTren : van.baiBoc;
-    Bai* view = viewCua(moi);
-    if (!view) {
+    Card* moi = van.baiCuaTren ? van.baiCuaTren : van.baiBoc;
+    if (!moi) {
         return false;
     }
     const Card& card = *moi;
     for (int i = 1; i < 4; ++i) {
         ChoNgoi& may = choNgoi(i);
         if (KiemTra::sttChiu(card, may.lBaiTrenTay) >= 0) {
-            may.start(may.chiu(platform::Ref<Bai>(view)));
+            may.start(may.chiu(moi));
             return true;
         }
     }
@@ -58,19 +57,17 @@ bool PhongChoi::isChiuCuaTren(std::string_view sTenChiu, std::string_view sTenBi
            (sTenChiu == TEN_2 && sTenBiChiu == TEN_1) || (sTenChiu == TEN_3 && sTenBiChiu == TEN_2);
 }
 
-void PhongChoi::Chiu(ChoNgoi& nguoiChiu, Bai& _bai) {
+void PhongChoi::Chiu(ChoNgoi& nguoiChiu) {
     dichVu.log.info("--------------------------------chiu");
     moNuoc(NuocDi::Loai::Chiu, false);
     van.roi(GiaiDoan::TraCuaBoc);
     van.chuyen(GiaiDoan::NoTraCua);
     van.dangChiu = viTri(nguoiChiu);
-    bool traoLuot = false;
     if (nguoiDangDanh() && isChiuCuaTren(nguoiChiu.Ten, nguoiDangDanh()->Ten) && !van.baiBoc) {
         dichVu.log.info("chiu cua tren");
         dichVu.log.info("chiu bai danh");
         van.roi(GiaiDoan::NoTraCua);
         nguoiDanhTiep();
-        traoLuot = true;
     }
     if (nguoiDangDanh() && !nguoiDangDanh()->isMay) {
         cancel(TU_DUOI);
@@ -83,16 +80,12 @@ void PhongChoi::Chiu(ChoNgoi& nguoiChiu, Bai& _bai) {
         nguoiDangDanh()->chon(false, 0.0f);
     }
     nguoiChiu.chon(true, 0.0f);
-    ChoNgoi* biChiu = traoLuot ? nguoiDanhTruoc() : nguoiDangDanh();
-    if (biChiu) {
-        biChiu->biChiu(_bai, van.baiBoc != nullptr);
-    }
 }
 
 // --- Wins --------------------------------------------------------------------------------------
 
-bool PhongChoi::kiemTraUTatCa(Bai& _bai) {
-    van.cardU = _bai.card();
+bool PhongChoi::kiemTraUTatCa(Card& card) {
+    van.cardU = &card;
     const int dau = nguoiDangDanh() ? viTri(*nguoiDangDanh()) : 0;
     for (int k = 0; k < 4; ++k) {
         if (kiemTraU(choNgoi((dau + k) % 4))) {

@@ -83,38 +83,31 @@ bool PhongChoi::mayDanh() {
 
 bool PhongChoi::kiemTraAn() {
     Card* moi = van.baiCuaTren ? van.baiCuaTren : van.baiBoc;
-    Bai* view = viewCua(moi);
-    if (!view || !nguoiDangDanh()) {
+    if (!moi || !nguoiDangDanh()) {
         return false;
     }
     Card* tay = nguoiDangDanh()->tinhAn(*moi, van.baiBoc != nullptr);
     if (!tay) {
         return false;
     }
-    start(nguoiDangDanh()->tudongAn(tay, platform::Ref<Bai>(view)));
+    start(nguoiDangDanh()->tudongAn(tay, moi));
     return true;
 }
 
-void PhongChoi::Boc(ChoNgoi& nguoiBoc, Bai& _bai) {
+void PhongChoi::Boc(ChoNgoi& nguoiBoc, Card& card) {
     nguoiDangDanh()->chon(true, 0.0f);
-    van.dem(*_bai.card());
+    van.dem(card);
     moNuoc(NuocDi::Loai::Chiu, false);
-    if (Bai* tren = baiCuaTren()) {
-        tren->scaleBai(Bai::SCALE_MAY);
-    }
-    van.baiBoc = _bai.card();
+    van.baiBoc = &card;
     van.baiCuaTren = nullptr;
     van.hangChua = viTri(nguoiBoc);
-    if (lblSoCay) {
-        lblSoCay->setText(std::to_string(bobai_.soBaiConLai()));
-    }
     if (!nguoiDangDanh()->isMay) {
         moNuoc(NuocDi::Loai::Danh, false);
         moNuoc(NuocDi::Loai::Duoi, true);
         moNuoc(NuocDi::Loai::Boc, false);
         henTuDong(TU_DUOI, DOI_TU_DONG);
     }
-    if (kiemTraUTatCa(_bai)) {
+    if (kiemTraUTatCa(card)) {
         return;
     }
     kiemTraChiu();
@@ -124,9 +117,9 @@ void PhongChoi::Boc(ChoNgoi& nguoiBoc, Bai& _bai) {
     }
 }
 
-bool PhongChoi::Danh(ChoNgoi& nguoiDanh_, Bai& _bai) {
+bool PhongChoi::Danh(ChoNgoi& nguoiDanh_, Card& card) {
     phatAm(AUDIO_DANH.front());
-    van.dem(*_bai.card());
+    van.dem(card);
     const bool traCua = isTraCua() && !isDangTraCua();
     const ChoNgoi* nguoiDanh = traCua && nguoiDangChiu() ? nguoiDangChiu() : nguoiDangDanh();
     if (nguoiDanh && !nguoiDanh->isMay) {
@@ -135,10 +128,10 @@ bool PhongChoi::Danh(ChoNgoi& nguoiDanh_, Bai& _bai) {
         AnHienTatCaNutNguoiChoi(false);
     }
     if (traCua) {
-        return traCuaDanh(_bai);
+        return traCuaDanh(card);
     }
     van.hangChua = viTri(nguoiDanh_);
-    van.baiCuaTren = _bai.card();
+    van.baiCuaTren = &card;
     if (kiemTraChiu()) {
         return true;
     }
@@ -158,11 +151,6 @@ void PhongChoi::An() {
         lblLuat->hide();
     }
     moNuoc(NuocDi::Loai::Chiu, false);
-    if (Bai* boc = baiBoc()) {
-        nguoiDangDanh()->biAn(*boc, true);
-    } else if (Bai* tren = baiCuaTren(); tren && nguoiDanhTruoc()) {
-        nguoiDanhTruoc()->biAn(*tren, false);
-    }
     dongMoiChiu();
     if (!nguoiDangDanh()->isMay) {
         moNuoc(NuocDi::Loai::Duoi, false);

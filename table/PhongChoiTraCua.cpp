@@ -13,31 +13,26 @@ void PhongChoi::kichHoatDanhTraCua() {
     nguoiChoi().chon(true, 0.0f);
 }
 
-void PhongChoi::TraCua(Bai& _bai) {
+void PhongChoi::TraCua(Card& card) {
     ChoNgoi* chiu = nguoiDangChiu() ? nguoiDangChiu() : nguoiDangDanh();
     if (!chiu || !nguoiDangDanh()) {
         dichVu.log.error("PhongChoi.TraCua: khong co nguoi chiu");
         return;
     }
-    // Into the row of seat `hang`: the model first, then the view.
-    auto dat = [this, chiu](int hang, Bai& bai) {
+    // Into the row of seat `hang` (its view follows the event).
+    auto dat = [this, chiu, &card](int hang) {
         if (hang == Van::KHONG_AI) {
             return;
         }
-        van.hienThem(hang, bai.card());
-        van.phat({.loai = SuKienVan::Loai::TraCua,
-                  .cho = viTri(*chiu),
-                  .bai = {bai.card()},
-                  .toi = hang});
-        if (choNgoi(hang).dsBaiDanh) {
-            choNgoi(hang).dsBaiDanh->themBai(bai, true);
-        }
+        van.hienThem(hang, &card);
+        van.phat(
+            {.loai = SuKienVan::Loai::TraCua, .cho = viTri(*chiu), .bai = {&card}, .toi = hang});
     };
     if (!chiu->isMay) {
-        dat(nguoiDangDanh()->isMay ? van.hangChua : 0, _bai);
+        dat(nguoiDangDanh()->isMay ? van.hangChua : 0);
         return;
     }
-    dat(chiu->Ten == nguoiDangDanh()->Ten ? viTri(*chiu) : van.hangChua, _bai);
+    dat(chiu->Ten == nguoiDangDanh()->Ten ? viTri(*chiu) : van.hangChua);
     if (!nguoiDangDanh()->isMay) {
         ChoNgoi& nguoi = *nguoiDangDanh();
         moNuoc(NuocDi::Loai::Boc, false);
@@ -49,14 +44,14 @@ void PhongChoi::TraCua(Bai& _bai) {
     }
 }
 
-bool PhongChoi::traCuaDanh(Bai& _bai) {
+bool PhongChoi::traCuaDanh(Card& card) {
     ChoNgoi* chiu = nguoiDangChiu() ? nguoiDangChiu() : nguoiDangDanh();
     chiu->chon(false, 0.0f);
     nguoiDangDanh()->chon(true, 0.0f);
     const bool laHienTai = chiu == nguoiDangDanh();
     // The return discard becomes the discard on offer; the turn passes unless it is claimed.
-    auto thanhBaiDanh = [this, &_bai] {
-        van.baiCuaTren = _bai.card();
+    auto thanhBaiDanh = [this, &card] {
+        van.baiCuaTren = &card;
         van.roi(GiaiDoan::NoTraCua);
         if (kiemTraChiu()) {
             return true;
@@ -66,9 +61,8 @@ bool PhongChoi::traCuaDanh(Bai& _bai) {
         return false;
     };
     // The return discard stands in for the current seat's drawn card.
-    auto thanhBaiBoc = [this, &_bai] {
-        van.baiBoc = _bai.card();
-        _bai.scaleBai(Bai::SCALE_MAY_CHON);
+    auto thanhBaiBoc = [this, &card] {
+        van.baiBoc = &card;
         van.roi(GiaiDoan::NoTraCua);
         start(TraCuaBoc());
         return false;
@@ -94,7 +88,7 @@ bool PhongChoi::traCuaDanh(Bai& _bai) {
     if (laHienTai) {
         // The human claimed the card he drew: his return discard is not offered for a claim.
         van.baiBoc = nullptr;
-        van.baiCuaTren = _bai.card();
+        van.baiCuaTren = &card;
         van.roi(GiaiDoan::NoTraCua);
         van.traoLuot = true;
         van.dangChiu = Van::KHONG_AI;

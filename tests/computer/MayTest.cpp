@@ -176,11 +176,11 @@ TEST(May, ClaimsOnlyWithExactlyThreeCopies) {
         BaiMau moi = docDanhSach("S7");
         May& may = b.may(2);
         datBai(may, tay, an);
-        Bai& view = hienBai(b.p(), b.may(1), moi[0]);
+        hienBai(b.p(), b.may(1), moi[0]);
         const bool ba = KiemTra::coChan(moi[0], may.lBaiTrenTay) == 3;
 
-        EXPECT_EQ(may.kiemTraChiu(view), ba ? 0 : -1);
-        EXPECT_EQ(may.tudongChiu(view), ba);
+        EXPECT_EQ(may.kiemTraChiu(moi[0]), ba ? 0 : -1);
+        EXPECT_EQ(may.tudongChiu(moi[0]), ba);
 
         EXPECT_EQ(may.trangThai, ba ? ChoNgoi::CHIU : ChoNgoi::CHUA_DEN_LUOT);
         EXPECT_EQ(b.p().nguoiDangChiu(), ba ? &may : nullptr);

@@ -75,8 +75,7 @@ TEST(ChoNgoi, ATakenPairIsRecordedUnderItsKey) {
         // Chánh Tổng's turn has begun: take as its take sequence does, before it draws.
         ChoNgoi& may = t.p().may1();
         ASSERT_EQ(t.p().nguoiDangDanh(), &may);
-        Bai& viewTay = may.taoBai(*t.trongTay(may, tay), *may.goc);
-        may.an(viewTay, *t.p().baiCuaTren());
+        may.an(*t.trongTay(may, tay), *t.p().van.baiCuaTren);
         t.kiemTra();
         ASSERT_EQ(may.lBaiAn.size(), 2U) << tay;
         const bool chan = std::string_view(tay) == "7s";
