@@ -109,9 +109,22 @@ void HaBai::addBoBai(const DsBai& _listTrenTay, const DsBai& _listAn, const DsBa
 }
 
 void HaBai::taoDsBai(const DsBai& _listBai, DanhSachBai& dsBai) {
-    dsBai.xoaHetBai();
-    for (Card* card : _listBai) {
-        Bai& bai = taoBai(*card, dsBai);
+    // The panel opens every round: the views of the last lay-out show the new cards (a view
+    // shows whatever card it is given), and only the difference is made or destroyed.
+    std::vector<Bai*> cu = dsBai.ListBai();
+    if (cu.size() != dsBai.childCount()) {
+        dsBai.xoaHetBai(); // something else lies in the row: start afresh
+        cu.clear();
+    }
+    for (std::size_t i = _listBai.size(); i < cu.size(); ++i) {
+        cu[i]->destroy();
+    }
+    for (std::size_t i = 0; i < _listBai.size(); ++i) {
+        Card& card = *_listBai[i];
+        Bai& bai = i < cu.size() ? *cu[i] : taoBai(card, dsBai);
+        if (i < cu.size()) {
+            bai.capNhatBai(card);
+        }
         bai.scaleBai(SCALE);
         dsBai.themBai(bai, true);
     }

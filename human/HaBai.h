@@ -43,7 +43,8 @@ public:
     // near-pairs likewise, and the winning cards in their own row. The winning cards are left
     // out of the taken cards, so that each shows once. The seat's own lists are not changed.
     void addBoBai(const DsBai& _listTrenTay, const DsBai& _listAn, const DsBai& _listU);
-    // Empties the row, then appends a view of each card, scaled to 0.7, and lays it out.
+    // Shows the cards in the row, in order, each scaled to 0.7, and lays it out (the row's
+    // earlier views are given the new cards; the rest are made or destroyed).
     void taoDsBai(const DsBai& _listBai, DanhSachBai& dsBai);
     Bai& taoBai(Card& card, platform::Node& choChua);
     // The result line with its text alone.

@@ -189,6 +189,25 @@ TEST_F(KetThucVanTest, ANewLayOutReplacesTheLastOne) {
     EXPECT_EQ(hang(*kt->haBai.dsChan), "N9 N9");
     EXPECT_EQ(hang(*kt->haBai.dsCa), "");
     EXPECT_EQ(hang(*kt->haBai.dsU), "C C");
+    // A longer lay-out after a shorter one: the rows' views show the new cards, in order, and
+    // nothing of the earlier ones lingers.
+    kt->An();
+    ChoNgoi& ba = this->may(3);
+    ba.lBaiTrenTay = the("V2 V2 N3 S3 V4 V4");
+    const DsBai W3 = the("S7 S7");
+    ba.lBaiAn = the("N6 N6 S8 V8");
+    ba.lBaiAn.insert(ba.lBaiAn.end(), W3.begin(), W3.end());
+    thang(ba, W3);
+    EXPECT_EQ(hang(*kt->haBai.dsChan), "V4 V4 V2 V2 N6 N6");
+    EXPECT_EQ(hang(*kt->haBai.dsCa), "N3 S3 S8 V8");
+    EXPECT_EQ(hang(*kt->haBai.dsU), "S7 S7");
+    for (const auto* row : {kt->haBai.dsChan.get(), kt->haBai.dsCa.get(), kt->haBai.dsU.get()}) {
+        EXPECT_EQ(row->childCount(), row->soBai());
+        EXPECT_EQ(row->ListBaiDangHien().size(), row->soBai()) << "children in the list's order";
+        for (chan::Bai* bai : row->ListBai()) {
+            EXPECT_FLOAT_EQ(bai->scale().x, chan::HaBai::SCALE);
+        }
+    }
 }
 
 class KetThucVanNguoiTest : public KetThucVanTest {
