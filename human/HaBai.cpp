@@ -126,8 +126,9 @@ void HaBai::taoDsBai(const DsBai& _listBai, DanhSachBai& dsBai) {
             bai.capNhatBai(card);
         }
         bai.scaleBai(SCALE);
-        dsBai.themBai(bai, true);
+        dsBai.themBai(bai, false);
     }
+    dsBai.capNhatDepth(0);
     dsBai.reposition();
 }
 

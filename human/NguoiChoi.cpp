@@ -51,7 +51,7 @@ void NguoiChoi::hienTay() {
     for (Card* card : lBaiTrenTay) {
         Bai& view = taoBai(*card, true, *dsBaiTay, *dsBaiTay);
         view.scaleBai(SCALE_QUAT);
-        dsBaiTay->themBai(view, true);
+        dsBaiTay->themBai(view, false); // the spread below sets every depth once
     }
     dsBaiTay->xoeQuat();
 }
