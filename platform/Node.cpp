@@ -207,6 +207,13 @@ void Node::destroy() {
     // Outside a scene `self` frees the subtree here.
 }
 
+void Node::dropHandles() {
+    if (link_) {
+        link_->node = nullptr;
+        detail::releaseLink(std::exchange(link_, nullptr));
+    }
+}
+
 void Node::destroyChildren() {
     while (!children_.empty()) {
         children_.front()->destroy();

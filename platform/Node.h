@@ -118,6 +118,10 @@ public:
     // Destroys this node and its subtree (see the class comment). Does nothing on a node
     // without a parent: a root belongs to whoever made it. Safe to call twice.
     void destroy();
+    // Every handle made so far to this node (not to its children) reads empty from now on, as
+    // if the node had gone; new handles work. A node reused for something new starts with
+    // nobody pointing at it from its earlier use.
+    void dropHandles();
     // Destroys every child, first to last.
     void destroyChildren();
 

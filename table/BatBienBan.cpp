@@ -70,6 +70,9 @@ std::vector<std::string> BatBienBan::kiemTraView(const PhongChoi& ban) {
                           (nut->isShown() ? " is shown" : " is hidden") + " against the model");
         }
     }
+    // A card view used again is what a new one would be.
+    const std::vector<std::string>& dungLai = ban.veVan().loiDungLai();
+    loi.insert(loi.end(), dungLai.begin(), dungLai.end());
     // The card on offer has its view on the table.
     for (const Card* moi : {ban.van.baiBoc, ban.van.baiCuaTren}) {
         if (dangChoi && moi && !ban.viewCua(moi)) {

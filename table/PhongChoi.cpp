@@ -268,8 +268,9 @@ void PhongChoi::khoiTaoLaiBan() {
         }
         choNgoi(i).chon(false, 0.0f);
     }
-    xoaHetBai();
+    // The views are kept for the new round before the rows are emptied.
     ve_.vanMoi();
+    xoaHetBai();
     hienNut(btDsCuoc, true);
 }
 

@@ -165,6 +165,7 @@ public:
     Bai* viewCua(const Card* card) const { return ve_.viewCua(card); }
     // The card views, following the model.
     VeVan& veVan() { return ve_; }
+    const VeVan& veVan() const { return ve_; }
     const MangSoCayBai& mangCacBaiDaDanh() const { return van.mangCacBaiDaDanh; }
 
     // Rounds started so far; a sequence of an earlier round never acts on a later one.

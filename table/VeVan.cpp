@@ -1,6 +1,7 @@
 #include "table/VeVan.h"
 
 #include "table/PhongChoi.h"
+#include "views/GiongMau.h"
 
 #include <array>
 #include <string>
@@ -28,18 +29,78 @@ void VeVan::ganView(const Card& card, Bai& view) {
 }
 
 Bai& VeVan::tao(Card& card, platform::Node& choChua) {
-    Bai& view = ban_.mauBai()(choChua);
+    Bai* daDung = layLai(choChua);
+    Bai& view = daDung ? *daDung : ban_.mauBai()(choChua);
     view.capNhatBai(card);
+    if (daDung && Van::KIEM_TRA) {
+        soVoiMoi(view, card, nullptr, false);
+    }
     ganView(card, view);
     return view;
 }
 
 Bai& VeVan::tao(Card& card, bool enabledButton, platform::Node& choChua, DanhSachBai& dsBai) {
-    Bai& view = ban_.mauBai()(choChua);
+    Bai* daDung = layLai(choChua);
+    Bai& view = daDung ? *daDung : ban_.mauBai()(choChua);
     view.capNhatBai(card, dsBai);
     view.enabledButton(enabledButton);
+    if (daDung && Van::KIEM_TRA) {
+        soVoiMoi(view, card, &dsBai, enabledButton);
+    }
     ganView(card, view);
     return view;
+}
+
+// --- Views kept for the next round ---------------------------------------------------------------
+
+void VeVan::vanMoi() {
+    loiDungLai_.clear();
+    for (auto& [card, ref] : views_) {
+        Bai* view = ref.get();
+        if (!view || view->isDestroyed() || !view->parent()) {
+            continue;
+        }
+        noiCat().adopt(*view);
+        view->lamMoi();
+        kho_.emplace_back(*view);
+    }
+    views_.clear();
+}
+
+Bai* VeVan::layLai(platform::Node& choChua) {
+    while (!kho_.empty()) {
+        platform::Ref<Bai> ref = std::move(kho_.back());
+        kho_.pop_back();
+        if (ref && !ref->isDestroyed() && !choChua.isDestroyed()) {
+            choChua.adopt(*ref);
+            return ref.get();
+        }
+    }
+    return nullptr;
+}
+
+void VeVan::soVoiMoi(const Bai& daDung, Card& card, DanhSachBai* dsBai, bool enabledButton) {
+    Bai& moi = ban_.mauBai()(noiCat());
+    if (dsBai) {
+        moi.capNhatBai(card, *dsBai);
+        moi.enabledButton(enabledButton);
+    } else {
+        moi.capNhatBai(card);
+    }
+    if (std::string khac = GiongMau::khac(daDung, moi); !khac.empty()) {
+        loiDungLai_.push_back("a card view used again differs from a new one at " + khac);
+    }
+    moi.destroy();
+}
+
+platform::Node& VeVan::noiCat() {
+    if (!noiCat_) {
+        // Hidden: nothing kept is drawn or tapped.
+        auto& noi = ban_.goc->addChild<platform::Node>("viewCat");
+        noi.hide();
+        noiCat_ = noi;
+    }
+    return *noiCat_;
 }
 
 // --- The moves ---------------------------------------------------------------------------------

@@ -7,7 +7,9 @@
 #include "views/Bai.h"
 #include "views/DanhSachBai.h"
 
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace chan {
 
@@ -35,13 +37,22 @@ public:
     Bai* viewCua(const Card* card) const;
     // Records the view of a card: viewCua finds it from then on.
     void ganView(const Card& card, Bai& view);
-    // A new round: no card has a view yet (the rows destroy the old ones).
-    void vanMoi() { views_.clear(); }
+    // A new round: no card has a view yet. The last round's views are kept, put back as the
+    // template made them, for the new round's cards (a round makes some sixty views; making
+    // and destroying them was most of a simulated round's cost).
+    void vanMoi();
 
-    // A view of the card from the table's template under choChua, recorded; the second form
-    // binds it to the row dsBai and enables its button or not.
+    // A view of the card under choChua, recorded: a kept one if there is one, else one from
+    // the table's template. The second form binds it to the row dsBai and enables its button
+    // or not.
     Bai& tao(Card& card, platform::Node& choChua);
     Bai& tao(Card& card, bool enabledButton, platform::Node& choChua, DanhSachBai& dsBai);
+
+    // Views kept for reuse now.
+    std::size_t soViewCat() const { return kho_.size(); }
+    // In a build that checks itself, every kept view used again is compared with a new one
+    // from the template given the same card: the differences found this round, as text.
+    const std::vector<std::string>& loiDungLai() const { return loiDungLai_; }
 
 private:
     void nghe(const SuKienVan& e);
@@ -58,9 +69,19 @@ private:
     // The taken card leaves the row that listed it, once it lies in the taker's rows.
     static void raKhoiHang(platform::Node* hangCu, Bai& view);
 
+    // A kept view under choChua, or null when none is kept.
+    Bai* layLai(platform::Node& choChua);
+    // Compares a kept view given its card with a new one made the same way (checking builds).
+    void soVoiMoi(const Bai& daDung, Card& card, DanhSachBai* dsBai, bool enabledButton);
+    platform::Node& noiCat();
+
     PhongChoi& ban_;
     int ngheId_ = 0;
     std::unordered_map<const Card*, platform::Ref<Bai>> views_;
+    // Kept views, under a hidden node of the table's own.
+    platform::Ref<platform::Node> noiCat_;
+    std::vector<platform::Ref<Bai>> kho_;
+    std::vector<std::string> loiDungLai_;
 };
 
 } // namespace chan

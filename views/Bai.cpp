@@ -4,6 +4,8 @@
 #include "cards/Giatri.h"
 #include "views/DanhSachBai.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace chan {
@@ -16,6 +18,10 @@ void Bai::ganThanhPhan(ThanhPhan thanhPhan) {
     sAnh_ = std::move(thanhPhan.sAnh);
     sNen_ = std::move(thanhPhan.sNen);
     sBoc_ = std::move(thanhPhan.sBoc);
+    ganNutBam();
+}
+
+void Bai::ganNutBam() {
     if (sNen_) {
         // The handle empties with the view, so a handler outliving it does nothing.
         sNen_->setOnClick([self = platform::Ref<Bai>(*this)] {
@@ -46,6 +52,46 @@ void Bai::reSet() {
     setScale(1.0f);
     setPosition(0.0f, 0.0f);
     setWorldRotation(0.0f);
+}
+
+void Bai::lamMoi() {
+    dropHandles();
+    if (platform::Button* nen = sNen_.get()) {
+        const platform::Node* phan[] = {sAnh_.get(), tren_.get(), duoi_.get(), sBoc_.get()};
+        for (platform::Node* con : nen->children()) {
+            if (std::find(std::begin(phan), std::end(phan), con) == std::end(phan)) {
+                con->destroy();
+            }
+        }
+        if (platform::Node* than = nen->parent(); than && than != this) {
+            for (platform::Node* con : than->children()) {
+                if (con != nen) {
+                    con->destroy();
+                }
+            }
+            for (platform::Node* con : children()) {
+                if (con != than) {
+                    con->destroy();
+                }
+            }
+        }
+        // The scene's hover and press of the earlier use let go of the button too.
+        nen->dropHandles();
+        sNen_ = platform::Ref<platform::Button>(*nen);
+        nen->setLook(platform::Button::Look::Normal);
+    }
+    ganNutBam(); // its handler's handle was one of the earlier use's
+    sGoiY_.reset();
+    reSet();
+    setRotation(0.0f);
+    setShown(true);
+    if (sBoc_) {
+        sBoc_->hide();
+    }
+    danhSach_.reset();
+    card_ = nullptr;
+    chuyen = false;
+    Depth(0);
 }
 
 void Bai::scaleBai(float fScale) {

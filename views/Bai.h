@@ -68,6 +68,10 @@ public:
     // Back to neutral before moving to another row: face at rest, untappable, scale 1, at its
     // parent's origin, turned to 0 on the screen.
     void reSet();
+    // Back as the template made it, for a new card: what others hung on it goes (outlines,
+    // the hint mark), it is reset (not selected, not drawn, its button disabled and at rest, no
+    // row), and every handle to it or its button from its earlier use reads empty.
+    void lamMoi();
     void scaleBai(float fScale);
     void chon(float fScale); // same as scaleBai
     // Turns the view on the screen to index * angle + offset degrees.
@@ -127,6 +131,9 @@ public:
     bool chuyen = false;
 
 private:
+    // The face's tap goes to onClick while this view lives.
+    void ganNutBam();
+
     platform::Ref<DauGiatri> tren_;
     platform::Ref<DauGiatri> duoi_;
     platform::Ref<platform::Sprite> sAnh_;

@@ -42,6 +42,32 @@ TEST(RefTest, DestroyedNodeReadsEmptyInEveryCopy) {
     EXPECT_THROW((void)ref->depth(), std::logic_error);
 }
 
+// A node reused for something new: the handles of its earlier use read empty, its children's
+// and the new ones do not, and it stays in its tree.
+TEST(RefTest, DroppedHandlesReadEmptyWhileTheNodeLivesOn) {
+    Scene scene;
+    Node& card = scene.root().addChild<Node>("card");
+    Sprite& face = card.addChild<Sprite>("face");
+    Ref<Node> old(card);
+    Ref<Node> oldCopy = old;
+    Ref<Sprite> part(face);
+
+    card.dropHandles();
+
+    EXPECT_FALSE(old);
+    EXPECT_FALSE(oldCopy);
+    EXPECT_EQ(part.get(), &face);
+    Ref<Node> fresh(card);
+    EXPECT_EQ(fresh.get(), &card);
+    card.dropHandles();
+    card.dropHandles(); // twice in a row, and with no handle at all: nothing to do
+    EXPECT_FALSE(fresh);
+    EXPECT_EQ(card.parent(), &scene.root());
+    card.destroy();
+    scene.collectGarbage();
+    EXPECT_FALSE(part);
+}
+
 TEST(RefTest, HandleMadeAfterDestroyBeforeFreeReadsEmpty) {
     Scene scene;
     Node& row = scene.root().addChild<Node>("row");

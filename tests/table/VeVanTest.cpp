@@ -136,3 +136,54 @@ TEST_F(VeVanTest, AReturnDiscardGoesToTheRowItsEventNames) {
 
 } // namespace
 } // namespace chan::thu
+
+namespace chan::thu {
+namespace {
+
+// A round's card views are kept for the next one: its cards get them, each the same as a new
+// view (checked by the table's own view check in this build), and the last round's handles
+// read empty.
+TEST(VeVanKeep, TheNextRoundsCardsGetTheLastRoundsViews) {
+    BanThu t(TuyChonBan{.nghiNhanh = true, .cachAn = KHONG_AN});
+    t.moBan(keBai(1, {}));
+    PhongChoi& p = t.p();
+    auto soHien = [&p] {
+        std::size_t n = 0;
+        for (const CuaCho& cua : p.van.cho) {
+            n += cua.hien.size();
+        }
+        return n;
+    };
+    ASSERT_TRUE(t.chayDenKhi([&] { return soHien() >= 6; }, 1000.0));
+    std::vector<const Bai*> cu;
+    std::vector<platform::Ref<Bai>> handles;
+    for (int i = 0; i < 4; ++i) {
+        for (Bai* view : p.choNgoi(i).dsBaiDanh->ListBai()) {
+            cu.push_back(view);
+            handles.emplace_back(*view);
+        }
+    }
+    ASSERT_GE(cu.size(), 4U);
+
+    t.vanMoi(keBai(0, {}));
+    EXPECT_EQ(p.veVan().soViewCat(), cu.size());
+    for (const auto& h : handles) {
+        EXPECT_FALSE(h) << "a handle of the last round";
+    }
+    ASSERT_TRUE(t.chayDenKhi([&] { return p.veVan().soViewCat() == 0; }, 1000.0));
+    std::size_t dungLai = 0;
+    for (int i = 0; i < 4; ++i) {
+        const CuaCho& cua = p.van.cho[static_cast<std::size_t>(i)];
+        for (const DsBai* ds : {&cua.tay, &cua.an, &cua.hien}) {
+            for (const Card* card : *ds) {
+                const Bai* view = p.viewCua(card);
+                dungLai += view && std::find(cu.begin(), cu.end(), view) != cu.end() ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(dungLai, cu.size()) << "every kept view shows a card of the new round";
+    EXPECT_EQ(t.viPham, std::vector<std::string>{});
+}
+
+} // namespace
+} // namespace chan::thu
