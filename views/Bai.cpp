@@ -57,13 +57,17 @@ void Bai::reSet() {
 void Bai::lamMoi() {
     dropHandles();
     if (platform::Button* nen = sNen_.get()) {
+        // The template's parts: anything more was hung on the view by others.
         const platform::Node* phan[] = {sAnh_.get(), tren_.get(), duoi_.get(), sBoc_.get()};
-        for (platform::Node* con : nen->children()) {
-            if (std::find(std::begin(phan), std::end(phan), con) == std::end(phan)) {
-                con->destroy();
+        if (nen->childCount() > std::size(phan)) {
+            for (platform::Node* con : nen->children()) {
+                if (std::find(std::begin(phan), std::end(phan), con) == std::end(phan)) {
+                    con->destroy();
+                }
             }
         }
-        if (platform::Node* than = nen->parent(); than && than != this) {
+        platform::Node* than = nen->parent();
+        if (than && than != this && (than->childCount() > 1 || childCount() > 1)) {
             for (platform::Node* con : than->children()) {
                 if (con != nen) {
                     con->destroy();
@@ -82,7 +86,10 @@ void Bai::lamMoi() {
     }
     ganNutBam(); // its handler's handle was one of the earlier use's
     sGoiY_.reset();
-    reSet();
+    setNenY(BAI_CAO);
+    enabledButton(false);
+    setScale(1.0f);
+    setPosition(0.0f, 0.0f);
     setRotation(0.0f);
     setShown(true);
     if (sBoc_) {
