@@ -154,5 +154,31 @@ TEST_F(TruotBaiTest, AViewTakenOutOfEveryWatchedRowStopsWhereItWasPut) {
     EXPECT_FALSE(lich.wantsFrames());
 }
 
+// A view kept and put back as new between two rounds (even mid-glide, with no frame between)
+// comes in from its source like a new one, not from where it lay before.
+TEST_F(TruotBaiTest, AViewUsedAgainComesInFromItsSourceLikeANewOne) {
+    for (bool giuaDuong : {false, true}) {
+        SCOPED_TRACE(giuaDuong ? "put back mid-glide" : "put back at rest");
+        Bai& bai = daNam();
+        if (giuaDuong) {
+            b.themBai(bai, true);
+            den(lich.now());
+            den(lich.now() + T / 2);
+        }
+        auto& cat = canh.scene.root().addChild<platform::Node>("cat");
+        cat.adopt(bai);
+        bai.lamMoi();
+        bai.capNhatBai(canh.quan("N7"), c);
+        c.themBai(bai, true);
+        const Vec2 noiDen = bai.worldPosition();
+        lich.frame();
+        EXPECT_EQ(bai.worldPosition(), NGUON);
+        den(lich.now() + T);
+        EXPECT_EQ(bai.worldPosition(), noiDen);
+        c.xoaHetBai();
+        den(lich.now());
+    }
+}
+
 } // namespace
 } // namespace chan::test
