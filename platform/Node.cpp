@@ -15,25 +15,65 @@ Node::~Node() {
     // Children go first (the vector does that); then the handles of this node. A node freed
     // straight from its parent's destructor was never destroy()ed, so empty its link here too.
     children_.clear();
-    if (link_) {
-        link_->node = nullptr;
-        detail::releaseLink(link_);
+    dropRefs();
+}
+
+void detail::RefHook::attachTo(Node* node) noexcept {
+    // A node destroyed but not yet freed hands out empty handles, so a handle made at that
+    // moment never looks alive.
+    if (!node || node->destroyed_) {
+        return;
+    }
+    node_ = node;
+    next_ = node->refs_;
+    if (next_) {
+        next_->prev_ = this;
+    }
+    node->refs_ = this;
+}
+
+void detail::RefHook::detach() noexcept {
+    if (!node_) {
+        return;
+    }
+    if (prev_) {
+        prev_->next_ = next_;
+    } else {
+        node_->refs_ = next_;
+    }
+    if (next_) {
+        next_->prev_ = prev_;
+    }
+    node_ = nullptr;
+    prev_ = nullptr;
+    next_ = nullptr;
+}
+
+void detail::RefHook::takePlaceOf(RefHook& other) noexcept {
+    node_ = std::exchange(other.node_, nullptr);
+    prev_ = std::exchange(other.prev_, nullptr);
+    next_ = std::exchange(other.next_, nullptr);
+    if (!node_) {
+        return;
+    }
+    if (prev_) {
+        prev_->next_ = this;
+    } else {
+        node_->refs_ = this;
+    }
+    if (next_) {
+        next_->prev_ = this;
     }
 }
 
-void detail::releaseLink(NodeLink* link) noexcept {
-    if (link && --link->owners == 0) {
-        delete link;
+void Node::dropRefs() noexcept {
+    while (refs_) {
+        detail::RefHook* hook = refs_;
+        refs_ = hook->next_;
+        hook->node_ = nullptr;
+        hook->prev_ = nullptr;
+        hook->next_ = nullptr;
     }
-}
-
-detail::NodeLink* Node::link() {
-    if (!link_) {
-        // A node destroyed but not yet freed hands out links that already read as empty, so a
-        // handle made at that moment never looks alive.
-        link_ = new detail::NodeLink{destroyed_ ? nullptr : this, 1};
-    }
-    return link_;
 }
 
 void Node::changed() {
@@ -181,10 +221,7 @@ bool Node::isAncestorOf(const Node& other) const {
 void Node::markDestroyedInTree() {
     destroyed_ = true;
     scene_ = nullptr;
-    if (link_) {
-        link_->node = nullptr;
-        detail::releaseLink(std::exchange(link_, nullptr));
-    }
+    dropRefs();
     for (auto& child : children_) {
         child->markDestroyedInTree();
     }

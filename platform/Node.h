@@ -20,16 +20,49 @@ class Node;
 class Scene;
 
 namespace detail {
-// Shared between a node and the Ref handles to it; the node empties it when it goes, and the
-// last of the node and its handles frees it. Single-threaded like the rest of the scene.
-struct NodeLink {
-    Node* node = nullptr;
-    std::uint32_t owners = 0;
+// The part of a Ref handle its node knows about. The handles to one node form a list that starts
+// at the node, so a handle costs no allocation of its own and the node empties all of them when
+// it is destroyed or freed. Single-threaded like the rest of the scene.
+class RefHook {
+public:
+    RefHook() = default;
+    // Empty when `node` is null or already destroyed.
+    explicit RefHook(Node* node) noexcept { attachTo(node); }
+    RefHook(const RefHook& other) noexcept { attachTo(other.node_); }
+    RefHook(RefHook&& other) noexcept { takePlaceOf(other); }
+    RefHook& operator=(const RefHook& other) noexcept {
+        if (this != &other) {
+            Node* node = other.node_;
+            detach();
+            attachTo(node);
+        }
+        return *this;
+    }
+    RefHook& operator=(RefHook&& other) noexcept {
+        if (this != &other) {
+            detach();
+            takePlaceOf(other);
+        }
+        return *this;
+    }
+    ~RefHook() { detach(); }
+
+    Node* node() const { return node_; }
+    void reset() noexcept { detach(); }
+
+private:
+    friend class platform::Node;
+    // Out of line on purpose: inlined where a temporary handle comes and goes, GCC 12's
+    // -Wdangling-pointer cannot see that the handle leaves the node's list before it dies.
+    void attachTo(Node* node) noexcept;
+    void detach() noexcept;
+    // Moves `other` out of the list and this hook in where it was.
+    void takePlaceOf(RefHook& other) noexcept;
+
+    Node* node_ = nullptr;
+    RefHook* prev_ = nullptr;
+    RefHook* next_ = nullptr;
 };
-// Drops one owner of `link` (null is allowed) and frees it with the last. Out of line on
-// purpose: inlined into a row of handle destructors, GCC 12's -Wuse-after-free cannot see that
-// the counter keeps the link alive and reports a use after free that never happens.
-void releaseLink(NodeLink* link) noexcept;
 } // namespace detail
 
 // One object of the scene graph.
@@ -179,10 +212,11 @@ protected:
     void changedWhereTapsGo();
 
 private:
-    template <class T> friend class Ref;
+    friend class detail::RefHook;
     friend class Scene;
 
-    detail::NodeLink* link();
+    // Empties every handle to this node.
+    void dropRefs() noexcept;
     void attachOwned(std::unique_ptr<Node> child);
     std::unique_ptr<Node> release();
     void setSceneInTree(Scene* scene);
@@ -195,7 +229,7 @@ private:
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     Transform local_;
-    detail::NodeLink* link_ = nullptr;
+    detail::RefHook* refs_ = nullptr; // the first handle to this node
     std::uint32_t buttonsInSubtree_ = 0;
     bool shown_ = true;
     bool drawnAsOne_ = false;
