@@ -9,7 +9,8 @@ Button::Button(std::string name) : Sprite(std::move(name)) {
 void Button::setEnabled(bool enabled) {
     if (enabled_ != enabled) {
         enabled_ = enabled;
-        changed(); // a renderer may grey a disabled button
+        countAsButton(enabled); // tap routing passes disabled buttons by
+        changed();              // a renderer may grey a disabled button
     }
 }
 

@@ -128,6 +128,13 @@ void Node::addButtonsUpward(std::int64_t delta) {
     }
 }
 
+void Node::countAsButton(bool counted) {
+    addButtonsUpward(counted ? 1 : -1);
+    if (scene_) {
+        scene_->markTapsChanged();
+    }
+}
+
 std::unique_ptr<Node> Node::release() {
     auto& siblings = parent_->children_;
     const auto it = std::find_if(siblings.begin(), siblings.end(),

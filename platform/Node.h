@@ -198,17 +198,20 @@ public:
     // The node as a button, or null: tap routing asks this of every node it walks past, and a
     // virtual call is far cheaper than a cast.
     virtual const Button* asButton() const { return nullptr; }
-    // Whether the node or one of its descendants is a button: tap routing skips the rest.
+    // Whether the node or one of its descendants is an enabled button: tap routing skips the
+    // rest (most card views on a table are buttons that are never enabled).
     bool holdsButtons() const { return buttonsInSubtree_ != 0; }
 
 protected:
-    // Called by the button's constructor, before the node has a parent.
+    // Called by the button's constructor, before the node has a parent: a new button is enabled.
     void countAsButton() { buttonsInSubtree_ = 1; }
+    // A button was enabled (counts again) or disabled (no longer counts): taps may go elsewhere.
+    void countAsButton(bool counted);
 
     // Tells the owning scene that something visible changed.
     void changed();
     // The same, and that a tap may now reach another button: a change of place, of visibility
-    // or of depth of a subtree that holds buttons.
+    // or of depth of a subtree that holds enabled buttons.
     void changedWhereTapsGo();
 
 private:

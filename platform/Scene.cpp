@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <stdexcept>
 
 namespace platform {
@@ -39,12 +38,13 @@ const std::vector<Scene::Hit>& Scene::hits() const {
     }
     hits_.clear();
     shownInTreeOrder_.clear();
-    // The shown part of the tree in drawing order, world transforms carried down.
-    // Only subtrees that are shown and hold a button are entered.
+    // The shown part of the tree in drawing order, world transforms carried down. Only
+    // subtrees that are shown and hold an enabled button are entered: a disabled button takes
+    // no tap, and enabling one lists the buttons again.
     auto visit = [&](const Node& node, const Transform& parentWorld, auto& self) -> void {
         const Button* button = node.asButton();
         const Transform world = parentWorld.compose(node.localTransform());
-        if (button) {
+        if (button && button->isEnabled()) {
             // The scene owns every node, so its const queries may hand out a mutable button.
             auto* mutableButton = const_cast<Button*>(button);
             hits_.push_back({mutableButton, Transform::Inverse(world)});
@@ -69,11 +69,11 @@ const std::vector<Scene::Hit>& Scene::hits() const {
     return hits_;
 }
 
-// The first enabled button that passes the test, topmost first. Enabled, touch size and key
-// are read now: they may change without a change of revision.
+// The first enabled button that passes the test, topmost first. Touch size and key are read
+// now: they may change without a change of revision.
 template <class Test> Button* Scene::topmost(Test test) const {
     for (const Hit& hit : hits()) {
-        if (hit.button->isEnabled() && test(hit)) {
+        if (test(hit)) {
             return hit.button;
         }
     }
@@ -88,11 +88,7 @@ Button* Scene::buttonAt(Vec2 point) const {
 
 std::vector<Button*> Scene::shownButtons() const {
     hits();
-    std::vector<Button*> enabled;
-    enabled.reserve(shownInTreeOrder_.size());
-    std::copy_if(shownInTreeOrder_.begin(), shownInTreeOrder_.end(), std::back_inserter(enabled),
-                 [](const Button* button) { return button->isEnabled(); });
-    return enabled;
+    return shownInTreeOrder_;
 }
 
 bool Scene::tap(Vec2 point) {
