@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/NodePool.h"
 #include "platform/Rect.h"
 #include "platform/Transform.h"
 #include "platform/Vec2.h"
@@ -89,6 +90,12 @@ public:
     Node();
     explicit Node(std::string name);
     virtual ~Node();
+
+    // Nodes come and go by the hundred with the cards of a table: their memory is recycled.
+    static void* operator new(std::size_t size) { return NodePool::allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        NodePool::deallocate(block, size);
+    }
 
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
