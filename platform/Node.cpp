@@ -114,6 +114,11 @@ void Node::attachOwned(std::unique_ptr<Node> child) {
     child->setSceneInTree(scene_);
     addButtonsUpward(child->buttonsInSubtree_);
     const bool buttons = child->holdsButtons();
+    if (children_.empty()) {
+        // A node with children mostly has a few (a card's face has four): one allocation, not
+        // one per doubling.
+        children_.reserve(FIRST_CHILDREN);
+    }
     children_.push_back(std::move(child));
     if (buttons) {
         changedWhereTapsGo();
@@ -123,6 +128,9 @@ void Node::attachOwned(std::unique_ptr<Node> child) {
 }
 
 void Node::addButtonsUpward(std::int64_t delta) {
+    if (delta == 0) {
+        return;
+    }
     for (Node* node = this; node; node = node->parent_) {
         node->buttonsInSubtree_ = static_cast<std::uint32_t>(node->buttonsInSubtree_ + delta);
     }

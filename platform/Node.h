@@ -234,6 +234,8 @@ private:
     // Adds `delta` buttons to this node's count and to its ancestors'.
     void addButtonsUpward(std::int64_t delta);
 
+    static constexpr std::size_t FIRST_CHILDREN = 4;
+
     std::string name_;
     Node* parent_ = nullptr;
     Scene* scene_ = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/Templates.h"
 #include "views/DauGiatri.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -36,7 +37,9 @@ DauGiatri& taoDau(platform::Node& nen, std::string ten, platform::Vec2 viTri, fl
 } // namespace
 
 Bai& MauBai::tao(platform::Node& choChua) {
-    auto& bai = choChua.addChild<Bai>();
+    // Built on its own and handed to its parent whole: its parts tell no scene of each change.
+    auto owned = std::make_unique<Bai>();
+    auto& bai = *owned;
     auto& than = bai.addChild<platform::Node>("than");
     than.setPosition(0.0f, Bai::KICH_THUOC.y / 2.0f - Bai::BAI_CAO);
 
@@ -57,7 +60,7 @@ Bai& MauBai::tao(platform::Node& choChua) {
     bai.Depth(0);
     // Its parts change only when the card does: the renderer may draw it as one picture.
     bai.setDrawnAsOne(true);
-    return bai;
+    return choChua.attach(std::move(owned));
 }
 
 void MauBai::dangKy(platform::Templates& templates) {
