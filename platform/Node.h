@@ -239,7 +239,7 @@ private:
     std::string name_;
     Node* parent_ = nullptr;
     Scene* scene_ = nullptr;
-    std::vector<std::unique_ptr<Node>> children_;
+    std::vector<std::unique_ptr<Node>, NodePool::Allocator<std::unique_ptr<Node>>> children_;
     Transform local_;
     detail::RefHook* refs_ = nullptr; // the first handle to this node
     std::uint32_t buttonsInSubtree_ = 0;

@@ -20,6 +20,18 @@ public:
     static void deallocate(void* block, std::size_t size) noexcept;
     // Whether freed blocks are kept for reuse (not under AddressSanitizer).
     static bool recycles();
+
+    // For the containers a node holds (its list of children), which come and go with it.
+    template <class T> struct Allocator {
+        using value_type = T;
+        Allocator() = default;
+        template <class U> Allocator(const Allocator<U>&) noexcept {}
+        T* allocate(std::size_t n) { return static_cast<T*>(NodePool::allocate(n * sizeof(T))); }
+        void deallocate(T* block, std::size_t n) noexcept {
+            NodePool::deallocate(block, n * sizeof(T));
+        }
+        template <class U> bool operator==(const Allocator<U>&) const noexcept { return true; }
+    };
 };
 
 } // namespace platform
