@@ -2,7 +2,7 @@
 
 namespace platform {
 
-Button::Button(std::string name) : Sprite(std::move(name)) {
+Button::Button(std::string_view name) : Sprite(name) {
     countAsButton();
 }
 

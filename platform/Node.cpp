@@ -9,7 +9,7 @@ namespace platform {
 
 Node::Node() = default;
 
-Node::Node(std::string name) : name_(std::move(name)) {}
+Node::Node(std::string_view name) : name_(name) {}
 
 Node::~Node() {
     // Children go first (the vector does that); then the handles of this node. A node freed

@@ -88,7 +88,8 @@ private:
 class Node {
 public:
     Node();
-    explicit Node(std::string name);
+    // Names are read from a view: a name passed down a chain of constructors is copied once.
+    explicit Node(std::string_view name);
     virtual ~Node();
 
     // Nodes come and go by the hundred with the cards of a table: their memory is recycled.
