@@ -40,10 +40,14 @@ const std::vector<Scene::Hit>& Scene::hits() const {
     shownInTreeOrder_.clear();
     // The shown part of the tree in drawing order, world transforms carried down. Only
     // subtrees that are shown and hold an enabled button are entered: a disabled button takes
-    // no tap, and enabling one lists the buttons again.
-    auto visit = [&](const Node& node, const Transform& parentWorld, auto& self) -> void {
+    // no tap, and enabling one lists the buttons again. A node's turn is worked out once for
+    // all its children, and a child that adds no rotation passes its parent's on.
+    auto visit = [&](const Node& node, const Transform& parentWorld,
+                     const Transform::Turn& parentTurn, auto& self) -> void {
         const Button* button = node.asButton();
-        const Transform world = parentWorld.compose(node.localTransform());
+        const Transform& local = node.localTransform();
+        const Transform world = parentWorld.compose(local, parentTurn);
+        const Transform::Turn turn = local.rotation == 0.0f ? parentTurn : world.turn();
         if (button && button->isEnabled()) {
             // The scene owns every node, so its const queries may hand out a mutable button.
             auto* mutableButton = const_cast<Button*>(button);
@@ -52,12 +56,12 @@ const std::vector<Scene::Hit>& Scene::hits() const {
         }
         for (const auto& child : node.children_) {
             if (child->isShown() && child->holdsButtons()) {
-                self(*child, world, self);
+                self(*child, world, turn, self);
             }
         }
     };
     if (root_->isShown() && root_->holdsButtons()) {
-        visit(*root_, Transform{}, visit);
+        visit(*root_, Transform{}, Transform::Turn{}, visit);
     }
     // Topmost first: the highest depth, and among equal depths the later in tree order, which
     // is drawn above.

@@ -119,4 +119,22 @@ TEST(NodeTransformTest, ZeroScaleMapsBackToTheOriginInsteadOfInfinity) {
     EXPECT_NEAR(local.y, 10, EPS);
 }
 
+// Tap routing composes with a turn worked out once: it must give what compose() gives, to the
+// last bit, so a tap lands on the same button either way.
+TEST(NodeTransformTest, ComposingWithAGivenTurnIsExact) {
+    const Transform outers[] = {{{0, 0}, 0, {1, 1}},           {{-300, 120}, 12.5f, {1.1f, 1.1f}},
+                                {{40, -7}, -90, {0.7f, 0.7f}}, {{3, 4}, 187.25f, {2, 0.5f}},
+                                {{0, 0}, -0.0f, {1, 1}},       {{1, 1}, 1e-6f, {0, 1}}};
+    const Transform locals[] = {
+        {{0, 30}, 0, {1, 1}}, {{-17.5f, 74}, 180, {1, 1}}, {{12, -3}, -37.5f, {0.8f, 0.8f}}};
+    for (const Transform& outer : outers) {
+        for (const Transform& local : locals) {
+            EXPECT_EQ(outer.compose(local, outer.turn()), outer.compose(local))
+                << outer.rotation << " " << local.rotation;
+        }
+    }
+    EXPECT_FALSE(Transform{}.turn().turned);
+    EXPECT_TRUE((Transform{{}, 12.5f, {1, 1}}.turn().turned));
+}
+
 } // namespace
