@@ -97,7 +97,11 @@ void DanhSachBai::xoaHetBai() {
 void DanhSachBai::capNhatDepth(int iLech) {
     int depth = depth_ + iLech;
     for (const auto& bai : listBai()) {
-        bai->Depth(depth);
+        // A view's parts take their depths from its own (Bai::Depth): one already at its depth
+        // has nothing to change, which is every card but the new one when a row grows.
+        if (bai->Depth() != depth) {
+            bai->Depth(depth);
+        }
         depth += Bai::SO_CON;
     }
 }
