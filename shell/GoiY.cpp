@@ -54,6 +54,9 @@ void GoiY::capNhat() {
         }
     }
     danhDau_.clear();
+    if (duoc.empty()) {
+        return; // nothing to mark: the fan need not be read
+    }
     for (Bai* bai : quat->ListBai()) {
         if (std::find(duoc.begin(), duoc.end(), bai->card()) != duoc.end()) {
             bai->goiY(true);
