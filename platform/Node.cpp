@@ -190,10 +190,6 @@ void Node::adopt(Node& child) {
     }
 }
 
-Node* Node::childAt(std::size_t index) const {
-    return index < children_.size() ? children_[index].get() : nullptr;
-}
-
 std::vector<Node*> Node::children() const {
     std::vector<Node*> list;
     list.reserve(children_.size());

@@ -133,7 +133,9 @@ public:
 
     std::size_t childCount() const { return children_.size(); }
     // Null when the index is out of range.
-    Node* childAt(std::size_t index) const;
+    Node* childAt(std::size_t index) const {
+        return index < children_.size() ? children_[index].get() : nullptr;
+    }
     // A copy of the child list, safe to iterate while children are destroyed or moved.
     std::vector<Node*> children() const;
 
