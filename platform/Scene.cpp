@@ -64,11 +64,18 @@ const std::vector<Scene::Hit>& Scene::hits() const {
         visit(*root_, Transform{}, Transform::Turn{}, visit);
     }
     // Topmost first: the highest depth, and among equal depths the later in tree order, which
-    // is drawn above.
+    // is drawn above. The list is short (the enabled buttons shown): a stable insertion sort in
+    // place, with no buffer to allocate as std::stable_sort does.
     std::reverse(hits_.begin(), hits_.end());
-    std::stable_sort(hits_.begin(), hits_.end(), [](const Hit& a, const Hit& b) {
-        return a.button->depth() > b.button->depth();
-    });
+    for (std::size_t i = 1; i < hits_.size(); ++i) {
+        const Hit hit = hits_[i];
+        const int depth = hit.button->depth();
+        std::size_t j = i;
+        for (; j > 0 && hits_[j - 1].button->depth() < depth; --j) {
+            hits_[j] = hits_[j - 1];
+        }
+        hits_[j] = hit;
+    }
     hitsRevision_ = tapsRevision_;
     return hits_;
 }
@@ -215,6 +222,9 @@ void Scene::collectGarbage() {
         std::vector<std::unique_ptr<Node>> dead;
         dead.swap(graveyard_);
         dead.clear();
+        if (graveyard_.empty()) {
+            graveyard_.swap(dead); // its room serves the next burials
+        }
     }
 }
 
