@@ -312,6 +312,16 @@ Transform Node::worldTransform() const {
     return parent_->worldTransform().compose(local_);
 }
 
+Transform Node::worldTransformBelow(const Node& ancestor, const Transform& ancestorWorld) const {
+    if (this == &ancestor) {
+        return ancestorWorld;
+    }
+    if (!parent_) {
+        return local_;
+    }
+    return parent_->worldTransformBelow(ancestor, ancestorWorld).compose(local_);
+}
+
 float Node::worldRotation() const {
     float degrees = 0.0f;
     for (const Node* node = this; node; node = node->parent_) {

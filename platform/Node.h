@@ -190,6 +190,10 @@ public:
 
     // --- World transform (relative to the scene root) --------------------------------------
     Transform worldTransform() const;
+    // The same, given the world transform of `ancestor` (worked out once for several of its
+    // descendants): the same compositions to the last bit, without walking above it again. A
+    // node that `ancestor` is not above gets its whole walk.
+    Transform worldTransformBelow(const Node& ancestor, const Transform& ancestorWorld) const;
     Vec2 worldPosition() const { return worldTransform().position; }
     float worldRotation() const;
     Vec2 worldScale() const { return worldTransform().scale; }

@@ -16,19 +16,6 @@ using platform::Vec2;
 // Over the rows and their cards, under the announcements and the buttons.
 constexpr int DEPTH_MUI_TEN = 1800;
 
-// The node's world transform when that of `tren` (an ancestor, or not) is known: the same
-// compositions Node::worldTransform() makes, without walking above `tren` again.
-platform::Transform theoTren(const platform::Node& node, const platform::Node& tren,
-                             const platform::Transform& tTren) {
-    if (&node == &tren) {
-        return tTren;
-    }
-    if (!node.parent()) {
-        return node.localTransform();
-    }
-    return theoTren(*node.parent(), tren, tTren).compose(node.localTransform());
-}
-
 } // namespace
 
 ChiLuot::ChiLuot(PhongChoi& ban) : ban_(ban) {
@@ -132,10 +119,10 @@ void ChiLuot::capNhat() {
     khoaMuiTen_ = khoa;
     // From the middle of the card towards the plate of the seat that may take it.
     const platform::Transform tGoc = ban_.goc->worldTransform();
-    const platform::Transform tBai = theoTren(*bai, *ban_.goc, tGoc);
+    const platform::Transform tBai = bai->worldTransformBelow(*ban_.goc, tGoc);
     const Vec2 goc = tGoc.position;
-    const Vec2 tu = theoTren(*bai->sNen(), *bai, tBai).position - goc;
-    const Vec2 den = theoTren(*toi, *ban_.goc, tGoc).position - goc;
+    const Vec2 tu = bai->sNen()->worldTransformBelow(*bai, tBai).position - goc;
+    const Vec2 den = toi->worldTransformBelow(*ban_.goc, tGoc).position - goc;
     const Vec2 huong = den - tu;
     const float dai = std::sqrt(huong.x * huong.x + huong.y * huong.y);
     if (dai < 1.0f) {

@@ -57,7 +57,7 @@ void GoiY::capNhat() {
     if (duoc.empty()) {
         return; // nothing to mark: the fan need not be read
     }
-    for (Bai* bai : quat->ListBai()) {
+    for (const auto& bai : quat->cacBai()) {
         if (std::find(duoc.begin(), duoc.end(), bai->card()) != duoc.end()) {
             bai->goiY(true);
             danhDau_.emplace_back(bai);

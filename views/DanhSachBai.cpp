@@ -31,6 +31,11 @@ std::vector<Bai*> DanhSachBai::ListBai() const {
     return ds;
 }
 
+const std::vector<platform::Ref<Bai>>& DanhSachBai::cacBai() const {
+    lamSach();
+    return listBai_;
+}
+
 std::size_t DanhSachBai::soBai() const {
     lamSach();
     return listBai_.size();

@@ -137,4 +137,31 @@ TEST(NodeTransformTest, ComposingWithAGivenTurnIsExact) {
     EXPECT_TRUE((Transform{{}, 12.5f, {1, 1}}.turn().turned));
 }
 
+// Worked out from an ancestor's world transform, a node's own comes out as its full walk gives
+// it, to the last bit; so does one the ancestor is not above, and the ancestor itself.
+TEST(NodeTransformTest, WorldTransformBelowAnAncestorIsTheSameAsTheWholeWalk) {
+    Scene scene;
+    Node& table = scene.root().addChild<Node>("table");
+    table.setPosition(13.5f, -7.25f);
+    table.setScale(0.93f);
+    Node& seat = table.addChild<Node>("seat");
+    seat.setRotation(-90.0f);
+    seat.setPosition(-520.0f, 40.0f);
+    Node& card = seat.addChild<Node>("card");
+    card.setRotation(12.5f);
+    card.setScale(1.1f);
+    card.setPosition(33.3f, 0.7f);
+    Node& face = card.addChild<Node>("body").addChild<Node>("face");
+    face.setPosition(0.0f, 50.0f);
+    Node& elsewhere = scene.root().addChild<Node>("elsewhere");
+    elsewhere.setRotation(30.0f);
+    elsewhere.setPosition(5.0f, 5.0f);
+
+    const Transform tTable = table.worldTransform();
+    EXPECT_EQ(face.worldTransformBelow(table, tTable), face.worldTransform());
+    EXPECT_EQ(card.worldTransformBelow(seat, seat.worldTransform()), card.worldTransform());
+    EXPECT_EQ(table.worldTransformBelow(table, tTable), tTable);
+    EXPECT_EQ(elsewhere.worldTransformBelow(table, tTable), elsewhere.worldTransform());
+}
+
 } // namespace
