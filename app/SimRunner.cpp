@@ -362,20 +362,27 @@ platform::Button* SimRunner::humanButton(SimPlayer::Button button) const {
 std::string SimRunner::sight() const {
     const PhongChoi& table = table_->table();
     const ChoNgoi& human = table.nguoiChoi();
+    // Built by appending to one string: the simulator asks after every step.
     std::string shown;
     for (int b = 0; b < SimPlayer::BUTTONS; ++b) {
         const platform::Button* button = humanButton(static_cast<SimPlayer::Button>(b));
         if (button && button->isShownInTree()) {
-            shown += std::string(SimPlayer::name(static_cast<SimPlayer::Button>(b))) + ' ';
+            shown += SimPlayer::name(static_cast<SimPlayer::Button>(b));
+            shown += ' ';
         }
     }
     if (shown.empty()) {
         return shown;
     }
     const platform::Ref<Bai>& offer = table.baiBoc() ? table.baiBoc() : table.baiCuaTren();
-    return shown + std::to_string(table.soVan()) + ' ' + std::to_string(human.trangThai) + ' ' +
-           std::to_string(human.lBaiTrenTay.size()) + (table.baiBoc() ? " drawn " : " upper ") +
-           (offer && offer->card() ? tenBai(*offer->card()) : "-");
+    shown += std::to_string(table.soVan());
+    shown += ' ';
+    shown += std::to_string(human.trangThai);
+    shown += ' ';
+    shown += std::to_string(human.lBaiTrenTay.size());
+    shown += table.baiBoc() ? " drawn " : " upper ";
+    shown += offer && offer->card() ? tenBai(*offer->card()) : "-";
+    return shown;
 }
 
 void SimRunner::look() {

@@ -63,6 +63,36 @@ void BM_ChiaVaXoaQuat20(benchmark::State& state) {
 }
 BENCHMARK(BM_ChiaVaXoaQuat20);
 
+// One card view from the template under a row of the scene, then destroyed and freed: the cost a
+// card view adds to a round each time one is made.
+void BM_TaoVaXoaBai(benchmark::State& state) {
+    platform::Scene scene;
+    platform::Node& hang = scene.root().addChild<platform::Node>("hang");
+    for (auto _ : state) {
+        chan::Bai& bai = chan::MauBai::tao(hang);
+        benchmark::DoNotOptimize(&bai);
+        bai.destroy();
+        scene.collectGarbage();
+    }
+}
+BENCHMARK(BM_TaoVaXoaBai);
+
+// A round's end: the 100 views of the table destroyed at once and freed together, then made
+// again. Freeing many nodes at once is what a small per-size cache of the allocator handles
+// worst.
+void BM_TaoVaXoa100Bai(benchmark::State& state) {
+    platform::Scene scene;
+    platform::Node& hang = scene.root().addChild<platform::Node>("hang");
+    for (auto _ : state) {
+        for (int i = 0; i < 100; ++i) {
+            benchmark::DoNotOptimize(&chan::MauBai::tao(hang));
+        }
+        hang.destroyChildren();
+        scene.collectGarbage();
+    }
+}
+BENCHMARK(BM_TaoVaXoa100Bai);
+
 // Finding which of the spread cards a tap hits.
 void BM_ChamQuat20(benchmark::State& state) {
     Quat q;

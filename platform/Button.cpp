@@ -2,14 +2,15 @@
 
 namespace platform {
 
-Button::Button(std::string name) : Sprite(std::move(name)) {
+Button::Button(std::string_view name) : Sprite(name) {
     countAsButton();
 }
 
 void Button::setEnabled(bool enabled) {
     if (enabled_ != enabled) {
         enabled_ = enabled;
-        changed(); // a renderer may grey a disabled button
+        countAsButton(enabled); // tap routing passes disabled buttons by
+        changed();              // a renderer may grey a disabled button
     }
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -25,7 +26,7 @@ public:
     static constexpr float SHADE_HOVERED = 0.85f;
     static constexpr float SHADE_PRESSED = 0.65f;
 
-    explicit Button(std::string name = {});
+    explicit Button(std::string_view name = {});
 
     const Button* asButton() const override { return this; }
 

@@ -9,31 +9,71 @@ namespace platform {
 
 Node::Node() = default;
 
-Node::Node(std::string name) : name_(std::move(name)) {}
+Node::Node(std::string_view name) : name_(name) {}
 
 Node::~Node() {
     // Children go first (the vector does that); then the handles of this node. A node freed
     // straight from its parent's destructor was never destroy()ed, so empty its link here too.
     children_.clear();
-    if (link_) {
-        link_->node = nullptr;
-        detail::releaseLink(link_);
+    dropRefs();
+}
+
+void detail::RefHook::attachTo(Node* node) noexcept {
+    // A node destroyed but not yet freed hands out empty handles, so a handle made at that
+    // moment never looks alive.
+    if (!node || node->destroyed_) {
+        return;
+    }
+    node_ = node;
+    next_ = node->refs_;
+    if (next_) {
+        next_->prev_ = this;
+    }
+    node->refs_ = this;
+}
+
+void detail::RefHook::detach() noexcept {
+    if (!node_) {
+        return;
+    }
+    if (prev_) {
+        prev_->next_ = next_;
+    } else {
+        node_->refs_ = next_;
+    }
+    if (next_) {
+        next_->prev_ = prev_;
+    }
+    node_ = nullptr;
+    prev_ = nullptr;
+    next_ = nullptr;
+}
+
+void detail::RefHook::takePlaceOf(RefHook& other) noexcept {
+    node_ = std::exchange(other.node_, nullptr);
+    prev_ = std::exchange(other.prev_, nullptr);
+    next_ = std::exchange(other.next_, nullptr);
+    if (!node_) {
+        return;
+    }
+    if (prev_) {
+        prev_->next_ = this;
+    } else {
+        node_->refs_ = this;
+    }
+    if (next_) {
+        next_->prev_ = this;
     }
 }
 
-void detail::releaseLink(NodeLink* link) noexcept {
-    if (link && --link->owners == 0) {
-        delete link;
+void Node::dropRefs() noexcept {
+    while (refs_) {
+        detail::RefHook* hook = refs_;
+        refs_ = hook->next_;
+        hook->node_ = nullptr;
+        hook->prev_ = nullptr;
+        hook->next_ = nullptr;
     }
-}
-
-detail::NodeLink* Node::link() {
-    if (!link_) {
-        // A node destroyed but not yet freed hands out links that already read as empty, so a
-        // handle made at that moment never looks alive.
-        link_ = new detail::NodeLink{destroyed_ ? nullptr : this, 1};
-    }
-    return link_;
 }
 
 void Node::changed() {
@@ -74,6 +114,11 @@ void Node::attachOwned(std::unique_ptr<Node> child) {
     child->setSceneInTree(scene_);
     addButtonsUpward(child->buttonsInSubtree_);
     const bool buttons = child->holdsButtons();
+    if (children_.empty()) {
+        // A node with children mostly has a few (a card's face has four): one allocation, not
+        // one per doubling.
+        children_.reserve(FIRST_CHILDREN);
+    }
     children_.push_back(std::move(child));
     if (buttons) {
         changedWhereTapsGo();
@@ -83,8 +128,18 @@ void Node::attachOwned(std::unique_ptr<Node> child) {
 }
 
 void Node::addButtonsUpward(std::int64_t delta) {
+    if (delta == 0) {
+        return;
+    }
     for (Node* node = this; node; node = node->parent_) {
         node->buttonsInSubtree_ = static_cast<std::uint32_t>(node->buttonsInSubtree_ + delta);
+    }
+}
+
+void Node::countAsButton(bool counted) {
+    addButtonsUpward(counted ? 1 : -1);
+    if (scene_) {
+        scene_->markTapsChanged();
     }
 }
 
@@ -135,10 +190,6 @@ void Node::adopt(Node& child) {
     }
 }
 
-Node* Node::childAt(std::size_t index) const {
-    return index < children_.size() ? children_[index].get() : nullptr;
-}
-
 std::vector<Node*> Node::children() const {
     std::vector<Node*> list;
     list.reserve(children_.size());
@@ -181,10 +232,7 @@ bool Node::isAncestorOf(const Node& other) const {
 void Node::markDestroyedInTree() {
     destroyed_ = true;
     scene_ = nullptr;
-    if (link_) {
-        link_->node = nullptr;
-        detail::releaseLink(std::exchange(link_, nullptr));
-    }
+    dropRefs();
     for (auto& child : children_) {
         child->markDestroyedInTree();
     }
@@ -269,6 +317,16 @@ Transform Node::worldTransform() const {
         return local_;
     }
     return parent_->worldTransform().compose(local_);
+}
+
+Transform Node::worldTransformBelow(const Node& ancestor, const Transform& ancestorWorld) const {
+    if (this == &ancestor) {
+        return ancestorWorld;
+    }
+    if (!parent_) {
+        return local_;
+    }
+    return parent_->worldTransformBelow(ancestor, ancestorWorld).compose(local_);
 }
 
 float Node::worldRotation() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/NodePool.h"
 #include "platform/Rect.h"
 #include "platform/Transform.h"
 #include "platform/Vec2.h"
@@ -20,16 +21,49 @@ class Node;
 class Scene;
 
 namespace detail {
-// Shared between a node and the Ref handles to it; the node empties it when it goes, and the
-// last of the node and its handles frees it. Single-threaded like the rest of the scene.
-struct NodeLink {
-    Node* node = nullptr;
-    std::uint32_t owners = 0;
+// The part of a Ref handle its node knows about. The handles to one node form a list that starts
+// at the node, so a handle costs no allocation of its own and the node empties all of them when
+// it is destroyed or freed. Single-threaded like the rest of the scene.
+class RefHook {
+public:
+    RefHook() = default;
+    // Empty when `node` is null or already destroyed.
+    explicit RefHook(Node* node) noexcept { attachTo(node); }
+    RefHook(const RefHook& other) noexcept { attachTo(other.node_); }
+    RefHook(RefHook&& other) noexcept { takePlaceOf(other); }
+    RefHook& operator=(const RefHook& other) noexcept {
+        if (this != &other) {
+            Node* node = other.node_;
+            detach();
+            attachTo(node);
+        }
+        return *this;
+    }
+    RefHook& operator=(RefHook&& other) noexcept {
+        if (this != &other) {
+            detach();
+            takePlaceOf(other);
+        }
+        return *this;
+    }
+    ~RefHook() { detach(); }
+
+    Node* node() const { return node_; }
+    void reset() noexcept { detach(); }
+
+private:
+    friend class platform::Node;
+    // Out of line on purpose: inlined where a temporary handle comes and goes, GCC 12's
+    // -Wdangling-pointer cannot see that the handle leaves the node's list before it dies.
+    void attachTo(Node* node) noexcept;
+    void detach() noexcept;
+    // Moves `other` out of the list and this hook in where it was.
+    void takePlaceOf(RefHook& other) noexcept;
+
+    Node* node_ = nullptr;
+    RefHook* prev_ = nullptr;
+    RefHook* next_ = nullptr;
 };
-// Drops one owner of `link` (null is allowed) and frees it with the last. Out of line on
-// purpose: inlined into a row of handle destructors, GCC 12's -Wuse-after-free cannot see that
-// the counter keeps the link alive and reports a use after free that never happens.
-void releaseLink(NodeLink* link) noexcept;
 } // namespace detail
 
 // One object of the scene graph.
@@ -54,8 +88,15 @@ void releaseLink(NodeLink* link) noexcept;
 class Node {
 public:
     Node();
-    explicit Node(std::string name);
+    // Names are read from a view: a name passed down a chain of constructors is copied once.
+    explicit Node(std::string_view name);
     virtual ~Node();
+
+    // Nodes come and go by the hundred with the cards of a table: their memory is recycled.
+    static void* operator new(std::size_t size) { return NodePool::allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        NodePool::deallocate(block, size);
+    }
 
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
@@ -92,7 +133,9 @@ public:
 
     std::size_t childCount() const { return children_.size(); }
     // Null when the index is out of range.
-    Node* childAt(std::size_t index) const;
+    Node* childAt(std::size_t index) const {
+        return index < children_.size() ? children_[index].get() : nullptr;
+    }
     // A copy of the child list, safe to iterate while children are destroyed or moved.
     std::vector<Node*> children() const;
 
@@ -151,6 +194,10 @@ public:
 
     // --- World transform (relative to the scene root) --------------------------------------
     Transform worldTransform() const;
+    // The same, given the world transform of `ancestor` (worked out once for several of its
+    // descendants): the same compositions to the last bit, without walking above it again. A
+    // node that `ancestor` is not above gets its whole walk.
+    Transform worldTransformBelow(const Node& ancestor, const Transform& ancestorWorld) const;
     Vec2 worldPosition() const { return worldTransform().position; }
     float worldRotation() const;
     Vec2 worldScale() const { return worldTransform().scale; }
@@ -169,24 +216,28 @@ public:
     // The node as a button, or null: tap routing asks this of every node it walks past, and a
     // virtual call is far cheaper than a cast.
     virtual const Button* asButton() const { return nullptr; }
-    // Whether the node or one of its descendants is a button: tap routing skips the rest.
+    // Whether the node or one of its descendants is an enabled button: tap routing skips the
+    // rest (most card views on a table are buttons that are never enabled).
     bool holdsButtons() const { return buttonsInSubtree_ != 0; }
 
 protected:
-    // Called by the button's constructor, before the node has a parent.
+    // Called by the button's constructor, before the node has a parent: a new button is enabled.
     void countAsButton() { buttonsInSubtree_ = 1; }
+    // A button was enabled (counts again) or disabled (no longer counts): taps may go elsewhere.
+    void countAsButton(bool counted);
 
     // Tells the owning scene that something visible changed.
     void changed();
     // The same, and that a tap may now reach another button: a change of place, of visibility
-    // or of depth of a subtree that holds buttons.
+    // or of depth of a subtree that holds enabled buttons.
     void changedWhereTapsGo();
 
 private:
-    template <class T> friend class Ref;
+    friend class detail::RefHook;
     friend class Scene;
 
-    detail::NodeLink* link();
+    // Empties every handle to this node.
+    void dropRefs() noexcept;
     void attachOwned(std::unique_ptr<Node> child);
     std::unique_ptr<Node> release();
     void setSceneInTree(Scene* scene);
@@ -194,12 +245,14 @@ private:
     // Adds `delta` buttons to this node's count and to its ancestors'.
     void addButtonsUpward(std::int64_t delta);
 
+    static constexpr std::size_t FIRST_CHILDREN = 4;
+
     std::string name_;
     Node* parent_ = nullptr;
     Scene* scene_ = nullptr;
-    std::vector<std::unique_ptr<Node>> children_;
+    std::vector<std::unique_ptr<Node>, NodePool::Allocator<std::unique_ptr<Node>>> children_;
     Transform local_;
-    detail::NodeLink* link_ = nullptr;
+    detail::RefHook* refs_ = nullptr; // the first handle to this node
     std::uint32_t buttonsInSubtree_ = 0;
     bool shown_ = true;
     bool drawnAsOne_ = false;

@@ -9,42 +9,23 @@
 namespace platform {
 
 // A handle to a node that reads as empty once the node is destroyed and never dangles. Game
-// objects keep these instead of raw pointers to scene nodes. Copying is a counter increment.
-// Dereferencing an empty handle throws std::logic_error; test with `if (ref)` where a node may
-// be missing. Single-threaded, like the scene.
+// objects keep these instead of raw pointers to scene nodes. A handle allocates nothing: it joins
+// its node's list of handles (see detail::RefHook). Dereferencing an empty handle throws
+// std::logic_error; test with `if (ref)` where a node may be missing. Single-threaded, like the
+// scene.
 template <class T> class Ref {
     static_assert(std::derived_from<T, Node>);
 
 public:
     Ref() = default;
-    Ref(T& node) : link_(node.link()) { ++link_->owners; }
-    Ref(T* node) : link_(node ? node->link() : nullptr) {
-        if (link_) {
-            ++link_->owners;
-        }
-    }
+    Ref(T& node) : hook_(&node) {}
+    Ref(T* node) : hook_(node) {}
     template <class U>
     requires(std::derived_from<U, T> && !std::same_as<U, T>) Ref(const Ref<U>& other)
-        : link_(other.link_) {
-        if (link_) {
-            ++link_->owners;
-        }
-    }
-
-    Ref(const Ref& other) : link_(other.link_) {
-        if (link_) {
-            ++link_->owners;
-        }
-    }
-    Ref(Ref&& other) noexcept : link_(std::exchange(other.link_, nullptr)) {}
-    Ref& operator=(Ref other) noexcept {
-        std::swap(link_, other.link_);
-        return *this;
-    }
-    ~Ref() { reset(); }
+        : hook_(other.hook_) {}
 
     // The node, or null once destroyed (or never set).
-    T* get() const { return link_ && link_->node ? static_cast<T*>(link_->node) : nullptr; }
+    T* get() const { return static_cast<T*>(hook_.node()); }
     T* operator->() const { return &**this; }
     T& operator*() const {
         T* node = get();
@@ -53,9 +34,9 @@ public:
         }
         return *node;
     }
-    explicit operator bool() const { return get() != nullptr; }
+    explicit operator bool() const { return hook_.node() != nullptr; }
 
-    void reset() { detail::releaseLink(std::exchange(link_, nullptr)); }
+    void reset() { hook_.reset(); }
 
     // The node as a U when it is one, else an empty handle.
     template <std::derived_from<Node> U> Ref<U> as() const {
@@ -68,7 +49,7 @@ public:
 
 private:
     template <class U> friend class Ref;
-    detail::NodeLink* link_ = nullptr;
+    detail::RefHook hook_;
 };
 
 template <class T> Ref(T&) -> Ref<T>;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <stdexcept>
 
 namespace platform {
@@ -39,12 +38,17 @@ const std::vector<Scene::Hit>& Scene::hits() const {
     }
     hits_.clear();
     shownInTreeOrder_.clear();
-    // The shown part of the tree in drawing order, world transforms carried down.
-    // Only subtrees that are shown and hold a button are entered.
-    auto visit = [&](const Node& node, const Transform& parentWorld, auto& self) -> void {
+    // The shown part of the tree in drawing order, world transforms carried down. Only
+    // subtrees that are shown and hold an enabled button are entered: a disabled button takes
+    // no tap, and enabling one lists the buttons again. A node's turn is worked out once for
+    // all its children, and a child that adds no rotation passes its parent's on.
+    auto visit = [&](const Node& node, const Transform& parentWorld,
+                     const Transform::Turn& parentTurn, auto& self) -> void {
         const Button* button = node.asButton();
-        const Transform world = parentWorld.compose(node.localTransform());
-        if (button) {
+        const Transform& local = node.localTransform();
+        const Transform world = parentWorld.compose(local, parentTurn);
+        const Transform::Turn turn = local.rotation == 0.0f ? parentTurn : world.turn();
+        if (button && button->isEnabled()) {
             // The scene owns every node, so its const queries may hand out a mutable button.
             auto* mutableButton = const_cast<Button*>(button);
             hits_.push_back({mutableButton, Transform::Inverse(world)});
@@ -52,28 +56,35 @@ const std::vector<Scene::Hit>& Scene::hits() const {
         }
         for (const auto& child : node.children_) {
             if (child->isShown() && child->holdsButtons()) {
-                self(*child, world, self);
+                self(*child, world, turn, self);
             }
         }
     };
     if (root_->isShown() && root_->holdsButtons()) {
-        visit(*root_, Transform{}, visit);
+        visit(*root_, Transform{}, Transform::Turn{}, visit);
     }
     // Topmost first: the highest depth, and among equal depths the later in tree order, which
-    // is drawn above.
+    // is drawn above. The list is short (the enabled buttons shown): a stable insertion sort in
+    // place, with no buffer to allocate as std::stable_sort does.
     std::reverse(hits_.begin(), hits_.end());
-    std::stable_sort(hits_.begin(), hits_.end(), [](const Hit& a, const Hit& b) {
-        return a.button->depth() > b.button->depth();
-    });
+    for (std::size_t i = 1; i < hits_.size(); ++i) {
+        const Hit hit = hits_[i];
+        const int depth = hit.button->depth();
+        std::size_t j = i;
+        for (; j > 0 && hits_[j - 1].button->depth() < depth; --j) {
+            hits_[j] = hits_[j - 1];
+        }
+        hits_[j] = hit;
+    }
     hitsRevision_ = tapsRevision_;
     return hits_;
 }
 
-// The first enabled button that passes the test, topmost first. Enabled, touch size and key
-// are read now: they may change without a change of revision.
+// The first enabled button that passes the test, topmost first. Touch size and key are read
+// now: they may change without a change of revision.
 template <class Test> Button* Scene::topmost(Test test) const {
     for (const Hit& hit : hits()) {
-        if (hit.button->isEnabled() && test(hit)) {
+        if (test(hit)) {
             return hit.button;
         }
     }
@@ -88,11 +99,7 @@ Button* Scene::buttonAt(Vec2 point) const {
 
 std::vector<Button*> Scene::shownButtons() const {
     hits();
-    std::vector<Button*> enabled;
-    enabled.reserve(shownInTreeOrder_.size());
-    std::copy_if(shownInTreeOrder_.begin(), shownInTreeOrder_.end(), std::back_inserter(enabled),
-                 [](const Button* button) { return button->isEnabled(); });
-    return enabled;
+    return shownInTreeOrder_;
 }
 
 bool Scene::tap(Vec2 point) {
@@ -215,6 +222,9 @@ void Scene::collectGarbage() {
         std::vector<std::unique_ptr<Node>> dead;
         dead.swap(graveyard_);
         dead.clear();
+        if (graveyard_.empty()) {
+            graveyard_.swap(dead); // its room serves the next burials
+        }
     }
 }
 

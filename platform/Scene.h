@@ -115,9 +115,10 @@ private:
         Button* button;
         Transform::Inverse world;
     };
-    // The shown buttons, topmost first, as they were at hitsRevision_: rebuilt by one walk of
-    // the tree when a button moved, showed, hid, came or went, so routing a tap is a scan of a
-    // short list. Other changes (a text, a picture, a colour) leave it alone.
+    // The shown, enabled buttons, topmost first, as they were at hitsRevision_: rebuilt by one
+    // walk of the tree when a button moved, showed, hid, came, went or was enabled or disabled,
+    // so routing a tap is a scan of a short list. Other changes (a text, a picture, a colour)
+    // leave it alone.
     const std::vector<Hit>& hits() const;
     template <class Test> Button* topmost(Test test) const;
 

@@ -5,11 +5,11 @@
 
 namespace platform {
 
-Sprite::Sprite(std::string name) : Widget(Kind::Sprite, std::move(name)) {}
+Sprite::Sprite(std::string_view name) : Widget(Kind::Sprite, name) {}
 
-void Sprite::setSpriteName(std::string spriteName) {
+void Sprite::setSpriteName(std::string_view spriteName) {
     if (spriteName_ != spriteName) {
-        spriteName_ = std::move(spriteName);
+        spriteName_.assign(spriteName);
         changed();
     }
 }

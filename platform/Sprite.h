@@ -3,6 +3,7 @@
 #include "platform/Widget.h"
 
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -19,10 +20,10 @@ public:
         Radial,     // a clockwise sweep from twelve o'clock
     };
 
-    explicit Sprite(std::string name = {});
+    explicit Sprite(std::string_view name = {});
 
     const std::string& spriteName() const { return spriteName_; }
-    void setSpriteName(std::string spriteName);
+    void setSpriteName(std::string_view spriteName);
 
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float amount);

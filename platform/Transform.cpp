@@ -7,14 +7,11 @@ namespace platform {
 
 namespace {
 
-struct Turn {
-    float c;
-    float s;
-};
+using Turn = Transform::Turn;
 
 Turn turn(float degrees) {
     const double radians = static_cast<double>(degrees) * std::numbers::pi / 180.0;
-    return {static_cast<float>(std::cos(radians)), static_cast<float>(std::sin(radians))};
+    return {static_cast<float>(std::cos(radians)), static_cast<float>(std::sin(radians)), true};
 }
 
 Vec2 rotate(Vec2 v, Turn t) {
@@ -38,6 +35,16 @@ Transform Transform::compose(const Transform& local) const {
     return {apply(local.position), rotation + local.rotation, scale.times(local.scale)};
 }
 
+Transform::Turn Transform::turn() const {
+    return rotation == 0.0f ? Turn{} : platform::turn(rotation);
+}
+
+Transform Transform::compose(const Transform& local, const Turn& own) const {
+    const Vec2 scaled = local.position.times(scale);
+    return {position + (own.turned ? rotate(scaled, own) : scaled), rotation + local.rotation,
+            scale.times(local.scale)};
+}
+
 Vec2 Transform::apply(Vec2 local) const {
     return position + rotate(local.times(scale), rotation);
 }
@@ -49,7 +56,7 @@ Vec2 Transform::applyInverse(Vec2 outer) const {
 Transform::Inverse::Inverse(const Transform& of)
     : position_(of.position), scale_(of.scale), turned_(of.rotation != 0.0f) {
     if (turned_) {
-        const Turn t = turn(-of.rotation);
+        const Turn t = platform::turn(-of.rotation);
         cos_ = t.c;
         sin_ = t.s;
     }
@@ -57,7 +64,7 @@ Transform::Inverse::Inverse(const Transform& of)
 
 Vec2 Transform::Inverse::apply(Vec2 outer) const {
     const Vec2 moved = outer - position_;
-    const Vec2 unturned = turned_ ? rotate(moved, Turn{cos_, sin_}) : moved;
+    const Vec2 unturned = turned_ ? rotate(moved, Turn{cos_, sin_, true}) : moved;
     return {divideOrZero(unturned.x, scale_.x), divideOrZero(unturned.y, scale_.y)};
 }
 

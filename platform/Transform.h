@@ -17,6 +17,17 @@ struct Transform {
     // The transform of a child placed by `local` inside this one.
     Transform compose(const Transform& local) const;
 
+    // The sine and cosine of the rotation, worked out once for composing many children with
+    // one transform (tap routing walks a fan of turned cards); turned is false for no rotation.
+    struct Turn {
+        float c = 1.0f;
+        float s = 0.0f;
+        bool turned = false;
+    };
+    Turn turn() const;
+    // compose() with this transform's turn() given: the same arithmetic, the same result.
+    Transform compose(const Transform& local, const Turn& own) const;
+
     // A point given in the transformed space, expressed in the outer space.
     Vec2 apply(Vec2 local) const;
 

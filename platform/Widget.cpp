@@ -2,7 +2,7 @@
 
 namespace platform {
 
-Widget::Widget(Kind kind, std::string name) : Node(std::move(name)), kind_(kind) {}
+Widget::Widget(Kind kind, std::string_view name) : Node(name), kind_(kind) {}
 
 void Widget::setDepth(int depth) {
     if (depth_ != depth) {

@@ -4,6 +4,7 @@
 #include "platform/Node.h"
 
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -36,7 +37,7 @@ public:
     Rect localBounds() const override { return Rect::centred({}, size_); }
 
 protected:
-    Widget(Kind kind, std::string name);
+    Widget(Kind kind, std::string_view name);
 
 private:
     Kind kind_;

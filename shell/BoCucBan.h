@@ -156,6 +156,15 @@ private:
     std::unique_ptr<TruotBai> truot_;
     std::unique_ptr<platform::Shake> lac_;
     int ngheChia_ = 0;
+    // Per seat, what its two score labels were last set from: a frame that changes none of it
+    // builds no text. The handles tell a label made since (or gone) from the one set.
+    struct DiemDaHien {
+        platform::Ref<platform::Label> diem;
+        platform::Ref<platform::Label> dong;
+        int so = 0;
+        std::string ten;
+    };
+    std::array<DiemDaHien, 4> diemDaHien_;
 };
 
 } // namespace chan

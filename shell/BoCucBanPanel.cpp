@@ -119,6 +119,14 @@ void BoCucBan::datCaiDat(CaiDat& caiDat) {
 void BoCucBan::capNhatDiem() {
     for (int i = 0; i < 4; ++i) {
         const ChoNgoi& cho = ban_.choNgoi(i);
+        DiemDaHien& daHien = diemDaHien_[static_cast<std::size_t>(i)];
+        const auto& nhanDiem = lblDiem[static_cast<std::size_t>(i)];
+        const auto& nhanDong = lblDiemVan[static_cast<std::size_t>(i)];
+        if (daHien.diem && daHien.diem == nhanDiem && daHien.dong == nhanDong &&
+            daHien.so == cho.Diem() && daHien.ten == cho.Ten) {
+            continue;
+        }
+        daHien = {nhanDiem, nhanDong, cho.Diem(), cho.Ten};
         const std::string diem = cho.sDiem();
         if (auto& nhan = lblDiem[static_cast<std::size_t>(i)]; nhan && nhan->text() != diem) {
             nhan->setText(diem);

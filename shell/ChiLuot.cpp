@@ -118,9 +118,11 @@ void ChiLuot::capNhat() {
     }
     khoaMuiTen_ = khoa;
     // From the middle of the card towards the plate of the seat that may take it.
-    const Vec2 goc = ban_.goc->worldPosition();
-    const Vec2 tu = bai->sNen()->worldPosition() - goc;
-    const Vec2 den = toi->worldPosition() - goc;
+    const platform::Transform tGoc = ban_.goc->worldTransform();
+    const platform::Transform tBai = bai->worldTransformBelow(*ban_.goc, tGoc);
+    const Vec2 goc = tGoc.position;
+    const Vec2 tu = bai->sNen()->worldTransformBelow(*bai, tBai).position - goc;
+    const Vec2 den = toi->worldTransformBelow(*ban_.goc, tGoc).position - goc;
     const Vec2 huong = den - tu;
     const float dai = std::sqrt(huong.x * huong.x + huong.y * huong.y);
     if (dai < 1.0f) {
@@ -129,7 +131,7 @@ void ChiLuot::capNhat() {
     }
     const Vec2 don{huong.x / dai, huong.y / dai};
     // Just past the card's edge on the way, whatever the way.
-    const float scale = bai->worldTransform().scale.x;
+    const float scale = tBai.scale.x;
     const Vec2 nua = Bai::KICH_THUOC * (scale / 2.0f);
     const float bien = std::min(std::abs(don.x) > 1e-3f ? nua.x / std::abs(don.x) : 1e9f,
                                 std::abs(don.y) > 1e-3f ? nua.y / std::abs(don.y) : 1e9f);

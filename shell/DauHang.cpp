@@ -125,7 +125,7 @@ void DauHang::duoi(platform::Sprite& vach, const DanhSachBai* tren, const DanhSa
             continue;
         }
         const Vec2 lech = hang == khung ? Vec2{} : hang->position();
-        for (const Bai* bai : hang->ListBai()) {
+        for (const auto& bai : hang->cacBai()) {
             if (!bai->isShown()) {
                 continue;
             }
@@ -144,10 +144,14 @@ void DauHang::duoi(platform::Sprite& vach, const DanhSachBai* tren, const DanhSa
         return;
     }
     const platform::Node* cha = vach.parent();
-    const platform::Transform tKhung = khung->worldTransform();
+    // The parent's place on the screen, worked out once for the rows' frame (which it holds)
+    // and for where and how large the bar goes.
+    const platform::Transform tCha = cha ? cha->worldTransform() : platform::Transform{};
+    const platform::Transform tKhung =
+        cha ? khung->worldTransformBelow(*cha, tCha) : khung->worldTransform();
     const Vec2 giua = tKhung.apply({(trai + phai) / 2.0f, day - DAY / 2.0f - 3.0f});
-    const Vec2 viTri = cha ? cha->toLocal(giua) : giua;
-    const float scaleCha = cha ? cha->worldScale().x : 1.0f;
+    const Vec2 viTri = cha ? tCha.applyInverse(giua) : giua;
+    const float scaleCha = cha ? tCha.scale.x : 1.0f;
     const Vec2 co{(phai - trai) * tKhung.scale.x / (scaleCha > 0.0f ? scaleCha : 1.0f), DAY};
     const float quay = tKhung.rotation - (cha ? cha->worldRotation() : 0.0f);
     if (vach.rotation() != quay) {

@@ -54,7 +54,10 @@ void GoiY::capNhat() {
         }
     }
     danhDau_.clear();
-    for (Bai* bai : quat->ListBai()) {
+    if (duoc.empty()) {
+        return; // nothing to mark: the fan need not be read
+    }
+    for (const auto& bai : quat->cacBai()) {
         if (std::find(duoc.begin(), duoc.end(), bai->card()) != duoc.end()) {
             bai->goiY(true);
             danhDau_.emplace_back(bai);

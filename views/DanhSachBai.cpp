@@ -31,6 +31,11 @@ std::vector<Bai*> DanhSachBai::ListBai() const {
     return ds;
 }
 
+const std::vector<platform::Ref<Bai>>& DanhSachBai::cacBai() const {
+    lamSach();
+    return listBai_;
+}
+
 std::size_t DanhSachBai::soBai() const {
     lamSach();
     return listBai_.size();
@@ -97,7 +102,11 @@ void DanhSachBai::xoaHetBai() {
 void DanhSachBai::capNhatDepth(int iLech) {
     int depth = depth_ + iLech;
     for (const auto& bai : listBai()) {
-        bai->Depth(depth);
+        // A view's parts take their depths from its own (Bai::Depth): one already at its depth
+        // has nothing to change, which is every card but the new one when a row grows.
+        if (bai->Depth() != depth) {
+            bai->Depth(depth);
+        }
         depth += Bai::SO_CON;
     }
 }

@@ -32,6 +32,8 @@ public:
 
     // The listed views, in list order. Views destroyed elsewhere have dropped out.
     std::vector<Bai*> ListBai() const;
+    // The same list read in place, no copy made: valid until the row changes.
+    const std::vector<platform::Ref<Bai>>& cacBai() const;
     std::size_t soBai() const;
 
     // Appends the view to the list and to the grid (which adopts it and lays the row out);

@@ -35,13 +35,18 @@ void DanhSachQuat::xoeQuat() {
 }
 
 void DanhSachQuat::xepBai() {
-    auto& ds = listBai();
-    const std::size_t n = ds.size();
+    auto& list = listBai();
+    const std::size_t n = list.size();
     if (n == 0) {
         return;
     }
-    // A mark left set would keep its card out of the result.
-    for (const auto& bai : ds) {
+    // Sorted as plain pointers, and the list's handles set once at the end: an exchange of two
+    // handles moves them in and out of their cards' lists of handles.
+    std::vector<Bai*> ds;
+    ds.reserve(n);
+    for (const auto& bai : list) {
+        ds.push_back(bai.get());
+        // A mark left set would keep its card out of the result.
         bai->chuyen = false;
     }
 
@@ -97,15 +102,17 @@ void DanhSachQuat::xepBai() {
     }
 
     // 4. Loose cards, in sorted order.
-    for (const auto& bai : ds) {
+    for (Bai* bai : ds) {
         if (!bai->chuyen) {
             dat(*bai);
         }
     }
 
-    // 5. Back into the list, marks cleared.
+    // 5. Back into the list, marks cleared; a handle already on its card stays.
     for (std::size_t k = 0; k < n; ++k) {
-        ds[k] = platform::Ref<Bai>(ketQua[k]);
+        if (list[k].get() != ketQua[k]) {
+            list[k] = platform::Ref<Bai>(ketQua[k]);
+        }
         ketQua[k]->chuyen = false;
     }
 }

@@ -4,7 +4,7 @@
 
 namespace chan {
 
-DauGiatri::DauGiatri(std::string name) : Node(std::move(name)) {}
+DauGiatri::DauGiatri(std::string_view name) : Node(name) {}
 
 void DauGiatri::ganThanhPhan(ThanhPhan thanhPhan) {
     sChat_ = std::move(thanhPhan.sChat);
@@ -15,7 +15,7 @@ void DauGiatri::ganThanhPhan(ThanhPhan thanhPhan) {
 void DauGiatri::Chat(int chat) {
     chat_ = chat;
     if (sChat_) {
-        sChat_->setSpriteName(std::string(getChat(chat)));
+        sChat_->setSpriteName(getChat(chat));
     }
 }
 

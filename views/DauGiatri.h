@@ -6,6 +6,7 @@
 #include "platform/Sprite.h"
 
 #include <string>
+#include <string_view>
 
 namespace chan {
 
@@ -27,7 +28,7 @@ public:
     static constexpr int DEPTH_CHAT = 4;
     static constexpr int DEPTH_SO = 5;
 
-    explicit DauGiatri(std::string name = {});
+    explicit DauGiatri(std::string_view name = {});
 
     void ganThanhPhan(ThanhPhan thanhPhan);
 

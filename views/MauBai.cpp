@@ -5,27 +5,28 @@
 #include "platform/Templates.h"
 #include "views/DauGiatri.h"
 
-#include <string>
+#include <memory>
+#include <string_view>
 #include <utility>
 
 namespace chan {
 
 namespace {
 
-platform::Sprite& taoSprite(platform::Node& cha, std::string ten, platform::Vec2 kichThuoc,
+platform::Sprite& taoSprite(platform::Node& cha, std::string_view ten, platform::Vec2 kichThuoc,
                             platform::Vec2 viTri) {
-    auto& sprite = cha.addChild<platform::Sprite>(std::move(ten));
+    auto& sprite = cha.addChild<platform::Sprite>(ten);
     sprite.setSize(kichThuoc);
     sprite.setPosition(viTri);
     return sprite;
 }
 
-DauGiatri& taoDau(platform::Node& nen, std::string ten, platform::Vec2 viTri, float goc) {
-    auto& dau = nen.addChild<DauGiatri>(std::move(ten));
+DauGiatri& taoDau(platform::Node& nen, std::string_view ten, platform::Vec2 viTri, float goc) {
+    auto& dau = nen.addChild<DauGiatri>(ten);
     dau.setPosition(viTri);
     dau.setRotation(goc);
-    auto& sAn = taoSprite(dau, std::string(MauBai::AN), MauBai::KICH_THUOC_AN, {});
-    sAn.setSpriteName(std::string(MauBai::AN));
+    auto& sAn = taoSprite(dau, MauBai::AN, MauBai::KICH_THUOC_AN, {});
+    sAn.setSpriteName(MauBai::AN);
     sAn.hide();
     auto& sChat = taoSprite(dau, "chat", MauBai::KICH_THUOC_CHAT, {0.0f, MauBai::Y_CHAT_TRONG_DAU});
     auto& sSo = taoSprite(dau, "so", MauBai::KICH_THUOC_SO, {});
@@ -36,12 +37,14 @@ DauGiatri& taoDau(platform::Node& nen, std::string ten, platform::Vec2 viTri, fl
 } // namespace
 
 Bai& MauBai::tao(platform::Node& choChua) {
-    auto& bai = choChua.addChild<Bai>();
+    // Built on its own and handed to its parent whole: its parts tell no scene of each change.
+    auto owned = std::make_unique<Bai>();
+    auto& bai = *owned;
     auto& than = bai.addChild<platform::Node>("than");
     than.setPosition(0.0f, Bai::KICH_THUOC.y / 2.0f - Bai::BAI_CAO);
 
-    auto& nen = than.addChild<platform::Button>(std::string(NEN));
-    nen.setSpriteName(std::string(NEN));
+    auto& nen = than.addChild<platform::Button>(NEN);
+    nen.setSpriteName(NEN);
     nen.setSize(Bai::KICH_THUOC);
     nen.setPosition(0.0f, Bai::BAI_CAO);
     nen.setEnabled(false);
@@ -49,15 +52,15 @@ Bai& MauBai::tao(platform::Node& choChua) {
     auto& anh = taoSprite(nen, "anh", Bai::KICH_THUOC, {});
     auto& tren = taoDau(nen, "tren", VI_TRI_TREN, 0.0f);
     auto& duoi = taoDau(nen, "duoi", VI_TRI_DUOI, GOC_DUOI);
-    auto& boc = taoSprite(nen, std::string(BOC), Bai::KICH_THUOC, {});
-    boc.setSpriteName(std::string(BOC));
+    auto& boc = taoSprite(nen, BOC, Bai::KICH_THUOC, {});
+    boc.setSpriteName(BOC);
     boc.hide();
 
     bai.ganThanhPhan({tren, duoi, anh, nen, boc});
     bai.Depth(0);
     // Its parts change only when the card does: the renderer may draw it as one picture.
     bai.setDrawnAsOne(true);
-    return bai;
+    return choChua.attach(std::move(owned));
 }
 
 void MauBai::dangKy(platform::Templates& templates) {

@@ -119,4 +119,49 @@ TEST(NodeTransformTest, ZeroScaleMapsBackToTheOriginInsteadOfInfinity) {
     EXPECT_NEAR(local.y, 10, EPS);
 }
 
+// Tap routing composes with a turn worked out once: it must give what compose() gives, to the
+// last bit, so a tap lands on the same button either way.
+TEST(NodeTransformTest, ComposingWithAGivenTurnIsExact) {
+    const Transform outers[] = {{{0, 0}, 0, {1, 1}},           {{-300, 120}, 12.5f, {1.1f, 1.1f}},
+                                {{40, -7}, -90, {0.7f, 0.7f}}, {{3, 4}, 187.25f, {2, 0.5f}},
+                                {{0, 0}, -0.0f, {1, 1}},       {{1, 1}, 1e-6f, {0, 1}}};
+    const Transform locals[] = {
+        {{0, 30}, 0, {1, 1}}, {{-17.5f, 74}, 180, {1, 1}}, {{12, -3}, -37.5f, {0.8f, 0.8f}}};
+    for (const Transform& outer : outers) {
+        for (const Transform& local : locals) {
+            EXPECT_EQ(outer.compose(local, outer.turn()), outer.compose(local))
+                << outer.rotation << " " << local.rotation;
+        }
+    }
+    EXPECT_FALSE(Transform{}.turn().turned);
+    EXPECT_TRUE((Transform{{}, 12.5f, {1, 1}}.turn().turned));
+}
+
+// Worked out from an ancestor's world transform, a node's own comes out as its full walk gives
+// it, to the last bit; so does one the ancestor is not above, and the ancestor itself.
+TEST(NodeTransformTest, WorldTransformBelowAnAncestorIsTheSameAsTheWholeWalk) {
+    Scene scene;
+    Node& table = scene.root().addChild<Node>("table");
+    table.setPosition(13.5f, -7.25f);
+    table.setScale(0.93f);
+    Node& seat = table.addChild<Node>("seat");
+    seat.setRotation(-90.0f);
+    seat.setPosition(-520.0f, 40.0f);
+    Node& card = seat.addChild<Node>("card");
+    card.setRotation(12.5f);
+    card.setScale(1.1f);
+    card.setPosition(33.3f, 0.7f);
+    Node& face = card.addChild<Node>("body").addChild<Node>("face");
+    face.setPosition(0.0f, 50.0f);
+    Node& elsewhere = scene.root().addChild<Node>("elsewhere");
+    elsewhere.setRotation(30.0f);
+    elsewhere.setPosition(5.0f, 5.0f);
+
+    const Transform tTable = table.worldTransform();
+    EXPECT_EQ(face.worldTransformBelow(table, tTable), face.worldTransform());
+    EXPECT_EQ(card.worldTransformBelow(seat, seat.worldTransform()), card.worldTransform());
+    EXPECT_EQ(table.worldTransformBelow(table, tTable), tTable);
+    EXPECT_EQ(elsewhere.worldTransformBelow(table, tTable), elsewhere.worldTransform());
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -126,8 +127,8 @@ TEST(RefTest, NodesOfADestroyedSceneReadEmpty) {
 }
 
 TEST(RefTest, HandleOutlivesItsNodeAfterTheNodeDroppedItsLink) {
-    // The node's own share of the link goes first; the last handle frees it (checked by the
-    // sanitizer build: no leak, no use after free).
+    // The node goes first and empties its handles; they leave no trace in freed memory when
+    // they go after it (checked by the sanitizer build: no leak, no use after free).
     auto root = std::make_unique<Node>("root");
     Ref<Node> first(root->addChild<Node>("a"));
     Ref<Node> second = first;
@@ -170,6 +171,42 @@ TEST(RefTest, MoveLeavesTheSourceEmpty) {
     Ref<Node>& alias = to; // through an alias, so the compiler sees no plain self-assignment
     to = alias;            // self-assignment keeps the handle
     EXPECT_EQ(to.get(), &node);
+    to = std::move(alias); // and so does self-move
+    EXPECT_EQ(to.get(), &node);
+}
+
+// Handles join and leave their node's list in any order, in containers that move them about;
+// whichever are left when the node goes read empty, and the rest still show the node.
+TEST(RefTest, HandlesInAnyOrderAllEmptyWhenTheNodeGoes) {
+    Scene scene;
+    Node& node = scene.root().addChild<Node>("n");
+    Node& other = scene.root().addChild<Node>("o");
+    std::vector<Ref<Node>> refs;
+    for (int i = 0; i < 40; ++i) {
+        refs.emplace_back(node); // the vector grows and moves the handles it holds
+    }
+    refs.erase(refs.begin() + 3); // from the middle of the list
+    refs.erase(refs.end() - 1);   // the newest
+    refs.erase(refs.begin());     // the oldest
+    refs[5] = Ref<Node>(other);   // one leaves for another node
+    Ref<Node> moved = std::move(refs[7]);
+    for (std::size_t i = 0; i < refs.size(); ++i) {
+        EXPECT_EQ(refs[i].get(), i == 5 ? &other : i == 7 ? nullptr : &node) << i;
+    }
+    EXPECT_EQ(moved.get(), &node);
+
+    node.destroy();
+
+    EXPECT_FALSE(moved);
+    EXPECT_EQ(refs[5].get(), &other);
+    for (std::size_t i = 0; i < refs.size(); ++i) {
+        if (i != 5) {
+            EXPECT_FALSE(refs[i]) << i;
+        }
+    }
+    refs.clear(); // leaving a list that was emptied touches nothing freed
+    scene.collectGarbage();
+    EXPECT_EQ(Ref<Node>(other).get(), &other);
 }
 
 } // namespace

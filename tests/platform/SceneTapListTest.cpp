@@ -84,7 +84,7 @@ TEST(SceneTapList, ATapReachesWhatAWalkOfTheTreeFindsAfterEveryChange) {
             Node& node = *nodes[static_cast<std::size_t>(rng.range(0, int(nodes.size())))];
             Node& target = *nodes[static_cast<std::size_t>(rng.range(0, int(nodes.size())))];
             auto* button = dynamic_cast<Button*>(&node);
-            switch (rng.range(0, 10)) {
+            switch (rng.range(0, 11)) {
             case 0:
                 node.setShown(!node.isShown());
                 break;
@@ -119,10 +119,15 @@ TEST(SceneTapList, ATapReachesWhatAWalkOfTheTreeFindsAfterEveryChange) {
                     button->setTouchSize(coordinate(rng) + 300, coordinate(rng) + 300);
                 }
                 break;
+            case 9:
+                if (button) {
+                    button->setDepth(rng.range(0, 4));
+                }
+                break;
             default:
+                // On its own: enabling or disabling a button must reach the list by itself.
                 if (button) {
                     button->setEnabled(!button->isEnabled());
-                    button->setDepth(rng.range(0, 4));
                 }
                 break;
             }

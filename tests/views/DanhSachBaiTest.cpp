@@ -34,6 +34,36 @@ TEST_F(DanhSachBaiTest, AddingWithUpdateStepsBaseDepthsByEight) {
     EXPECT_EQ(bai[2]->sBoc()->depth(), 32); // below the next card's face (34 + 1)
 }
 
+// Every part of every card of a row stands at its card's depth plus its own level, whichever
+// cards moved: the ones whose depth stayed are passed by, the rest laid out again.
+TEST_F(DanhSachBaiTest, EveryPartFollowsItsCardsDepthAsCardsComeAndGo) {
+    row.DEPTH(10);
+    row2.DEPTH(60);
+    const auto bai = canh.themVao(row, "V2 N5 S9 V7");
+    bai[3]->goiY(true);
+    row.loaiBai(*bai[0]);        // the rest move down
+    row2.themBai(*bai[0], true); // and it lands at another row's depth
+    row.capNhatDepth(0);
+    row.themBai(*bai[2], true); // to the end of its own row: those after it move up
+    for (const DanhSachBai* hang : {&row, &row2}) {
+        int depth = hang == &row ? 10 : 60;
+        for (Bai* b : hang->ListBai()) {
+            SCOPED_TRACE(viet(std::vector<Bai*>{b}));
+            EXPECT_EQ(b->Depth(), depth);
+            EXPECT_EQ(b->sNen()->depth(), depth + Bai::DEPTH_NEN);
+            EXPECT_EQ(b->sAnh()->depth(), depth + Bai::DEPTH_ANH);
+            EXPECT_EQ(b->sBoc()->depth(), depth + Bai::DEPTH_BOC);
+            for (const DauGiatri* dau : {b->tren(), b->duoi()}) {
+                EXPECT_EQ(dau->sAn()->depth(), depth + DauGiatri::DEPTH_AN);
+                EXPECT_EQ(dau->sChat()->depth(), depth + DauGiatri::DEPTH_CHAT);
+                EXPECT_EQ(dau->sSo()->depth(), depth + DauGiatri::DEPTH_SO);
+            }
+            depth += Bai::SO_CON;
+        }
+    }
+    EXPECT_EQ(viet(row.ListBai()), "N5 V7 S9");
+}
+
 TEST_F(DanhSachBaiTest, AddingWithoutUpdateLeavesDepthsUntilTheListIsDone) {
     row.DEPTH(10);
     Bai& a = canh.bai("V2");
