@@ -256,10 +256,7 @@ void Node::destroy() {
 }
 
 void Node::dropHandles() {
-    if (link_) {
-        link_->node = nullptr;
-        detail::releaseLink(std::exchange(link_, nullptr));
-    }
+    dropRefs();
 }
 
 void Node::destroyChildren() {
