@@ -19,8 +19,9 @@ void* NodePool::allocate(std::size_t size) {
     return ::operator new(size);
 }
 
-void NodePool::deallocate(void* block, std::size_t size) noexcept {
-    ::operator delete(block, size);
+// Unsized: Clang declares the sized form only with -fsized-deallocation.
+void NodePool::deallocate(void* block, std::size_t /*size*/) noexcept {
+    ::operator delete(block);
 }
 
 bool NodePool::recycles() {
@@ -69,7 +70,7 @@ FreeLists::~FreeLists() {
     for (std::size_t c = 0; c < CLASSES; ++c) {
         while (FreeBlock* block = heads[c]) {
             heads[c] = block->next;
-            ::operator delete(block, (c + 1) * STEP);
+            ::operator delete(block);
         }
     }
 }
@@ -95,9 +96,9 @@ void NodePool::deallocate(void* block, std::size_t size) noexcept {
         return;
     }
     if (!pooled(size)) {
-        ::operator delete(block, size);
+        ::operator delete(block);
     } else if (listsGone) {
-        ::operator delete(block, rounded(size));
+        ::operator delete(block);
     } else {
         FreeBlock*& head = lists.heads[sizeClass(size)];
         head = ::new (block) FreeBlock{head};
