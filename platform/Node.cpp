@@ -15,7 +15,7 @@ Node::~Node() {
     // Children go first (the vector does that); then the handles of this node. A node freed
     // straight from its parent's destructor was never destroy()ed, so empty its link here too.
     children_.clear();
-    dropRefs();
+    dropHandles();
 }
 
 void detail::RefHook::attachTo(Node* node) noexcept {
@@ -66,7 +66,7 @@ void detail::RefHook::takePlaceOf(RefHook& other) noexcept {
     }
 }
 
-void Node::dropRefs() noexcept {
+void Node::dropHandles() noexcept {
     while (refs_) {
         detail::RefHook* hook = refs_;
         refs_ = hook->next_;
@@ -232,7 +232,7 @@ bool Node::isAncestorOf(const Node& other) const {
 void Node::markDestroyedInTree() {
     destroyed_ = true;
     scene_ = nullptr;
-    dropRefs();
+    dropHandles();
     for (auto& child : children_) {
         child->markDestroyedInTree();
     }
@@ -253,10 +253,6 @@ void Node::destroy() {
         scene->bury(std::move(self)); // freed at the scene's safe point
     }
     // Outside a scene `self` frees the subtree here.
-}
-
-void Node::dropHandles() {
-    dropRefs();
 }
 
 void Node::destroyChildren() {

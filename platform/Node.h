@@ -164,7 +164,7 @@ public:
     // Every handle made so far to this node (not to its children) reads empty from now on, as
     // if the node had gone; new handles work. A node reused for something new starts with
     // nobody pointing at it from its earlier use.
-    void dropHandles();
+    void dropHandles() noexcept;
     // Destroys every child, first to last.
     void destroyChildren();
 
@@ -236,8 +236,6 @@ private:
     friend class detail::RefHook;
     friend class Scene;
 
-    // Empties every handle to this node.
-    void dropRefs() noexcept;
     void attachOwned(std::unique_ptr<Node> child);
     std::unique_ptr<Node> release();
     void setSceneInTree(Scene* scene);
