@@ -219,7 +219,8 @@ void BM_LoadAtlas(benchmark::State& state) {
     platform::sdl::RendererHandle renderer(SDL_CreateSoftwareRenderer(target.get()));
     for (auto _ : state) {
         platform::sdl::Atlas atlas(renderer.get(), picture, dir / "cards.atlas");
-        benchmark::DoNotOptimize(atlas.texture());
+        atlas.uploadAll();
+        benchmark::DoNotOptimize(atlas.pagesMade());
     }
     state.SetLabel(picture.filename().string());
 }

@@ -8,6 +8,7 @@
 #include "platform/sdl/Handles.h"
 #include "platform/sdl/ImageLibrary.h"
 #include "platform/sdl/Painter.h"
+#include "platform/sdl/WindowStart.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -50,7 +51,9 @@ public:
 
     // Opens the window and loads the assets. Throws std::runtime_error with the reason when SDL
     // cannot start, the window or renderer cannot be made, or an asset is missing or broken.
-    Window(const Options& options, const AssetFiles& files, platform::Log& log);
+    // `start`, when given, was begun with the same options and files (WindowStart).
+    Window(const Options& options, const AssetFiles& files, platform::Log& log,
+           std::unique_ptr<WindowStart> start = nullptr);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
