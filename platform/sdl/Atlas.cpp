@@ -56,7 +56,7 @@ void Atlas::findOpaque(const SDL_Surface& picture) {
             }
         }
         if (opaque) {
-            opaque_.emplace(name, nullptr);
+            opaque_.emplace(name, OpaqueCopy{});
         }
     }
 }
@@ -216,6 +216,7 @@ Atlas::Source Atlas::source(const SpriteTable::Rect& rect) {
 }
 
 void Atlas::upload(Page& page) {
+    copyOpaque(page);
     SDL_Surface* whole = pixels_.surface();
     SurfaceHandle rows(whole ? SDL_CreateRGBSurfaceWithFormatFrom(
                                    static_cast<Uint8*>(whole->pixels) + page.top * whole->pitch,
@@ -233,7 +234,6 @@ void Atlas::upload(Page& page) {
         // smooth.
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
         page.texture = std::move(texture);
-        copyOpaque(page);
     }
     rows.reset();
     pixels_.release(page.top, page.height);
@@ -241,35 +241,51 @@ void Atlas::upload(Page& page) {
 }
 
 void Atlas::copyOpaque(const Page& page) {
-    if (opaqueFormat_ == SDL_PIXELFORMAT_UNKNOWN) {
-        return;
-    }
-    SDL_Surface* whole = pixels_.surface();
     for (auto& [name, copy] : opaque_) {
         const SpriteTable::Rect rect = *table_.find(name);
-        if (rect.y < page.top || rect.y >= page.top + page.height) {
-            continue;
-        }
-        SurfaceHandle sprite(SDL_CreateRGBSurfaceWithFormatFrom(
-            static_cast<Uint8*>(whole->pixels) + rect.y * whole->pitch + rect.x * 4, rect.w, rect.h,
-            32, whole->pitch, SDL_PIXELFORMAT_ARGB8888));
-        SurfaceHandle converted(sprite ? SDL_ConvertSurfaceFormat(sprite.get(), opaqueFormat_, 0)
-                                       : nullptr);
-        // Without it the sprite is drawn from its page, as anywhere else.
-        copy.reset(converted ? SDL_CreateTextureFromSurface(renderer_, converted.get()) : nullptr);
-        if (copy) {
-            SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_NONE);
-            SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
+        if (rect.y >= page.top && rect.y < page.top + page.height) {
+            makeOpaqueCopy(name, copy);
         }
     }
 }
 
-SDL_Texture* Atlas::opaqueCopy(std::string_view name) const {
+void Atlas::makeOpaqueCopy(const std::string& name, OpaqueCopy& copy) {
+    SDL_Surface* whole = pixels_.surface();
+    if (copy.tried || opaqueFormat_ == SDL_PIXELFORMAT_UNKNOWN || !whole) {
+        return;
+    }
+    copy.tried = true;
+    const SpriteTable::Rect rect = *table_.find(name);
+    SurfaceHandle sprite(SDL_CreateRGBSurfaceWithFormatFrom(
+        static_cast<Uint8*>(whole->pixels) + rect.y * whole->pitch + rect.x * 4, rect.w, rect.h, 32,
+        whole->pitch, SDL_PIXELFORMAT_ARGB8888));
+    SurfaceHandle converted(sprite ? SDL_ConvertSurfaceFormat(sprite.get(), opaqueFormat_, 0)
+                                   : nullptr);
+    // Without it the sprite is drawn from its page, as anywhere else.
+    copy.texture.reset(converted ? SDL_CreateTextureFromSurface(renderer_, converted.get())
+                                 : nullptr);
+    if (copy.texture) {
+        SDL_SetTextureBlendMode(copy.texture.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
+    }
+}
+
+SDL_Texture* Atlas::opaqueCopy(std::string_view name) {
     const auto it = opaque_.find(name);
-    return it == opaque_.end() ? nullptr : it->second.get();
+    if (it == opaque_.end()) {
+        return nullptr;
+    }
+    if (!it->second.tried) {
+        makeOpaqueCopy(it->first, it->second);
+        dropPixelsWhenDone();
+    }
+    return it->second.texture.get();
 }
 
 void Atlas::uploadAll() {
+    for (auto& [name, copy] : opaque_) {
+        makeOpaqueCopy(name, copy);
+    }
     for (Page& page : pages_) {
         if (!page.texture && !page.failed) {
             upload(page);
@@ -278,8 +294,11 @@ void Atlas::uploadAll() {
 }
 
 void Atlas::dropPixelsWhenDone() {
-    if (std::all_of(pages_.begin(), pages_.end(),
-                    [](const Page& page) { return page.texture || page.failed; })) {
+    const bool copied = opaqueFormat_ == SDL_PIXELFORMAT_UNKNOWN ||
+                        std::all_of(opaque_.begin(), opaque_.end(),
+                                    [](const auto& item) { return item.second.tried; });
+    if (copied && std::all_of(pages_.begin(), pages_.end(),
+                              [](const Page& page) { return page.texture || page.failed; })) {
         pixels_ = {};
     }
 }

@@ -54,13 +54,14 @@ public:
     // A large sprite with no transparent pixel (the felt): drawn as a copy, not blended.
     bool isOpaque(std::string_view name) const { return opaque_.contains(name); }
 
-    // Gives each opaque sprite a texture of its own in `format` too, made with its page: the
-    // software renderer copies and stretches a picture straight onto a target of its own format,
-    // where from another it first stretches into a temporary picture the size of the target,
-    // every frame. Call before anything is drawn.
+    // Gives each opaque sprite a texture of its own in `format` too, made when it is first
+    // drawn (or its page is made): the software renderer copies and stretches a picture straight
+    // onto a target of its own format, where from another it first stretches into a temporary
+    // picture the size of the target, every frame; and the menu's first frame then waits for
+    // the felt alone, not for the band of the picture it lies in. Call before anything is drawn.
     void copyOpaqueSpritesAs(Uint32 format) { opaqueFormat_ = format; }
-    // That texture (copied whole, in its own format), or null.
-    SDL_Texture* opaqueCopy(std::string_view name) const;
+    // That texture (copied whole, in its own format), or null when there is none.
+    SDL_Texture* opaqueCopy(std::string_view name);
 
     std::size_t pages() const { return pages_.size(); }
     std::size_t pagesMade() const;
@@ -84,8 +85,13 @@ private:
     void cutPages();
     Page& pageOf(int y);
     void upload(Page& page);
-    // Makes the opaque copies of the sprites on a page just made.
+    struct OpaqueCopy {
+        TextureHandle texture;
+        bool tried = false;
+    };
+    // Makes the opaque copies of the sprites on a page about to be made (its rows then go).
     void copyOpaque(const Page& page);
+    void makeOpaqueCopy(const std::string& name, OpaqueCopy& copy);
     // The decoded picture goes once every page is made.
     void dropPixelsWhenDone();
 
@@ -97,7 +103,7 @@ private:
     int height_ = 0;
     std::vector<Page> pages_;
     // The opaque sprites, with their own textures once made (copyOpaqueSpritesAs).
-    std::map<std::string, TextureHandle, std::less<>> opaque_;
+    std::map<std::string, OpaqueCopy, std::less<>> opaque_;
     Uint32 opaqueFormat_ = SDL_PIXELFORMAT_UNKNOWN;
     std::string error_;
 };

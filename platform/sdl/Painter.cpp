@@ -123,7 +123,18 @@ void Painter::drawSprite(const Sprite& sprite, const Transform& world) {
         }
         return;
     }
-    Atlas::Source from = atlas_.source(*rect);
+    const SDL_Color colour = colourOf(sprite);
+    // An opaque picture (the felt) is copied: blending it costs far more and changes nothing.
+    const bool copy = colour.a == 255 && atlas_.isOpaque(sprite.spriteName());
+    Atlas::Source from;
+    if (copy) {
+        if (SDL_Texture* own = atlas_.opaqueCopy(sprite.spriteName())) {
+            from = {own, 0.0f, 0.0f, 1.0f, 1.0f};
+        }
+    }
+    if (!from.texture) {
+        from = atlas_.source(*rect);
+    }
     if (!from.texture) {
         if (missing_.insert(atlas_.error()).second) {
             log_.error(atlas_.error());
@@ -131,14 +142,8 @@ void Painter::drawSprite(const Sprite& sprite, const Transform& world) {
         return;
     }
     Fan::of(sprite.fill(), sprite.drawnFillAmount(), sprite.size(), fan_);
-    const SDL_Color colour = colourOf(sprite);
-    // An opaque picture (the felt) is copied: blending it costs far more and changes nothing.
-    const bool copy = colour.a == 255 && atlas_.isOpaque(sprite.spriteName());
     if (copy) {
         flush();
-        if (SDL_Texture* own = atlas_.opaqueCopy(sprite.spriteName())) {
-            from = {own, 0.0f, 0.0f, 1.0f, 1.0f};
-        }
         SDL_SetTextureBlendMode(from.texture, SDL_BLENDMODE_NONE);
     }
     add(from.texture, fan_, {}, world, colour, from.u0, from.v0, from.u1, from.v1);

@@ -244,14 +244,16 @@ void Window::run(ScreenDirector& screens, Scheduler& scheduler,
         }
         const std::optional<double> toFrame =
             Pacing::secondsToFrame(now, lastTime, lastChange, scheduler.wantsFrames());
-        // The first picture goes up without waiting for a frame's turn or an event: the window
-        // is already on the screen (SDL waits for it to be mapped) and shows nothing until then.
-        const int sleep = firstTurn ? 0 : Pacing::sleepMilliseconds(toDue, toFrame);
-        firstTurn = false;
+        const int sleep = Pacing::sleepMilliseconds(toDue, toFrame);
 
+        // The first picture goes up before any event is read, without waiting for a frame's
+        // turn: the window is already on the screen (SDL waits for it to be mapped) and shows
+        // nothing until then, and the first reading of the display's events is slow (the input
+        // methods start). What came meanwhile is handled on the next turn.
         SDL_Event event;
-        bool got =
-            sleep < 0 ? SDL_WaitEvent(&event) == 1 : SDL_WaitEventTimeout(&event, sleep) == 1;
+        bool got = !firstTurn && (sleep < 0 ? SDL_WaitEvent(&event) == 1
+                                            : SDL_WaitEventTimeout(&event, sleep) == 1);
+        firstTurn = false;
         while (got) {
             handle(event, screens, currentScene(screens));
             got = SDL_PollEvent(&event) == 1;

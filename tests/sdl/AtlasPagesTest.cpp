@@ -136,20 +136,19 @@ TEST(AtlasPages, APageIsMadeWhenFirstDrawnFromOrByUploadAll) {
 
 namespace {
 
-// An opaque sprite copied in the window's format holds the same colours as its page, and is
-// made with its page; a sprite with transparency gets no copy.
+// An opaque sprite copied in the window's format holds the same colours as the picture, made
+// without the page it lies on; a sprite with transparency gets no copy.
 TEST(AtlasPages, OpaqueSpritesGetACopyInTheFormatAsked) {
     const std::string dir = std::string(CHAN_SOURCE_DIR) + "/assets/";
     const platform::sdl::AtlasPixels whole = Atlas::decode(dir + "cards.qoi");
     SoftwareTarget target(8, 8);
     Atlas atlas(target.renderer, dir + "cards.qoi", dir + "cards.atlas");
     atlas.copyOpaqueSpritesAs(SDL_PIXELFORMAT_RGB888);
-    EXPECT_EQ(atlas.opaqueCopy("ban"), nullptr);
     const auto felt = atlas.find("ban");
     ASSERT_TRUE(felt);
-    ASSERT_NE(atlas.source(*felt).texture, nullptr);
     SDL_Texture* copy = atlas.opaqueCopy("ban");
     ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(atlas.pagesMade(), 0u);
     Uint32 format = 0;
     int w = 0;
     int h = 0;
@@ -180,7 +179,24 @@ TEST(AtlasPages, OpaqueSpritesGetACopyInTheFormatAsked) {
     EXPECT_EQ(differing, 0u);
     EXPECT_EQ(atlas.opaqueCopy("nen"), nullptr);
     atlas.uploadAll();
-    EXPECT_EQ(atlas.opaqueCopy("nen"), nullptr);
+    EXPECT_EQ(atlas.opaqueCopy("ban"), copy);
+}
+
+// A page made before its opaque sprite was ever drawn still leaves that sprite its colours: the
+// copy is made from the rows before the page gives them back.
+TEST(AtlasPages, AnOpaqueCopyAfterItsPageStillHasItsPixels) {
+    const std::string dir = std::string(CHAN_SOURCE_DIR) + "/assets/";
+    SoftwareTarget target(8, 8);
+    Atlas atlas(target.renderer, dir + "cards.qoi", dir + "cards.atlas");
+    atlas.copyOpaqueSpritesAs(SDL_PIXELFORMAT_RGB888);
+    ASSERT_NE(atlas.source(*atlas.find("panel")).texture, nullptr); // the felt's page
+    SDL_Texture* copy = atlas.opaqueCopy("ban");
+    ASSERT_NE(copy, nullptr);
+    SDL_SetRenderTarget(target.renderer, nullptr);
+    SDL_RenderCopy(target.renderer, copy, nullptr, nullptr);
+    const Uint32 pixel = static_cast<const Uint32*>(target.surface->pixels)[0];
+    // The felt is green, never the black of rows already given back.
+    EXPECT_GT((pixel >> 8) & 0xFF, 60u) << std::hex << pixel;
 }
 
 } // namespace
