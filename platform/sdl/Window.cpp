@@ -71,11 +71,10 @@ Window::Window(const Options& options, const AssetFiles& files, platform::Log& l
         }
         SDL_SetWindowMinimumSize(window_.get(), 320, 180);
         capDrawingSize();
-        WindowStart::Pictures prepared = start->takePictures();
+        AtlasPixels atlas = start->takeAtlas();
         start.reset();
-        setIdentity(options, prepared.images.get(), prepared.imagesError);
-        painter_ =
-            std::make_unique<Painter>(renderer_.get(), files_, log_, std::move(prepared.atlas));
+        setTitle(options);
+        painter_ = std::make_unique<Painter>(renderer_.get(), files_, log_, std::move(atlas));
         fitLogicalSize(nullptr);
     } catch (...) {
         painter_.reset();
@@ -176,18 +175,28 @@ bool wmInfo(SDL_Window* window, SDL_SysWMinfo& info) {
 
 } // namespace
 
-void Window::setIdentity(const Options& options, const ImageLibrary* images,
-                         const std::string& imagesError) {
-    SDL_SetWindowTitle(window_.get(), options.title.c_str());
-    if (!files_.icon.empty()) {
-        SurfaceHandle icon(images ? images->loadFile(files_.icon.string().c_str()) : nullptr);
-        if (icon) {
-            SDL_SetWindowIcon(window_.get(), icon.get());
-        } else {
-            log_.error("no window icon: " + files_.icon.string() + ": " +
-                       (images ? SDL_GetError() : imagesError));
-        }
+void Window::showIcon() {
+    if (files_.icon.empty()) {
+        return;
     }
+    std::unique_ptr<const ImageLibrary> images;
+    std::string why;
+    try {
+        images = ImageLibrary::load();
+    } catch (const std::runtime_error& e) {
+        why = e.what();
+    }
+    SurfaceHandle icon(images ? images->loadFile(files_.icon.string().c_str()) : nullptr);
+    if (icon) {
+        SDL_SetWindowIcon(window_.get(), icon.get());
+    } else {
+        log_.error("no window icon: " + files_.icon.string() + ": " +
+                   (images ? SDL_GetError() : why));
+    }
+}
+
+void Window::setTitle(const Options& options) {
+    SDL_SetWindowTitle(window_.get(), options.title.c_str());
 #ifdef CHAN_WITH_X11
     SDL_SysWMinfo info;
     if (wmInfo(window_.get(), info) && info.subsystem == SDL_SYSWM_X11) {
@@ -285,6 +294,7 @@ void Window::run(ScreenDirector& screens, Scheduler& scheduler,
                 // Start-up timing scripts wait for this line.
                 log_.info("first frame shown");
                 painter_->uploadAtlas();
+                showIcon();
                 if (afterFirstFrame) {
                     afterFirstFrame();
                 }

@@ -75,6 +75,11 @@ public:
     // own title elsewhere).
     std::string titleSeenByDesktop() const;
 
+    // Gives the window the icon of files.icon, read with the picture library (loaded here); a
+    // missing or unreadable icon, or no library, is logged and the window goes on without.
+    // run() calls it once the first frame is up: the first frame waits for neither.
+    void showIcon();
+
     // Pictures drawn by run() so far.
     std::uint64_t framesDrawn() const { return framesDrawn_; }
     SDL_Window* handle() const { return window_.get(); }
@@ -85,10 +90,7 @@ private:
     // Keeps the window's drawing surface within MAX_DRAWING_SIZE each way.
     void capDrawingSize();
     void draw(const Scene* scene);
-    // The title, and the icon read from files_.icon with `images` (null when the picture library
-    // could not be loaded, for `imagesError`); a missing or unreadable icon is logged.
-    void setIdentity(const Options& options, const ImageLibrary* images,
-                     const std::string& imagesError);
+    void setTitle(const Options& options);
 
     platform::Log& log_;
     AssetFiles files_;

@@ -3,28 +3,13 @@
 #include "platform/sdl/Atlas.h"
 
 #include <SDL.h>
-#include <stdexcept>
+#include <string>
 
 namespace platform::sdl {
 
-namespace {
-
-WindowStart::Pictures prepare(const AssetFiles& files) {
-    WindowStart::Pictures prepared{Atlas::decode(files.atlasPicture), nullptr, ""};
-    if (!files.icon.empty()) {
-        try {
-            prepared.images = ImageLibrary::load();
-        } catch (const std::runtime_error& e) {
-            prepared.imagesError = e.what();
-        }
-    }
-    return prepared;
-}
-
-} // namespace
-
 WindowStart::WindowStart(const std::string& appId, bool software, const AssetFiles& files)
-    : pictures_(std::async(std::launch::async, [files] { return prepare(files); })) {
+    : atlas_(std::async(std::launch::async,
+                        [picture = files.atlasPicture] { return Atlas::decode(picture); })) {
     // The click that brings the window to the front is a tap too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (!appId.empty()) {
@@ -42,8 +27,8 @@ WindowStart::WindowStart(const std::string& appId, bool software, const AssetFil
 }
 
 WindowStart::~WindowStart() {
-    if (pictures_.valid()) {
-        pictures_.wait();
+    if (atlas_.valid()) {
+        atlas_.wait();
     }
     // SDL counts the starts of a subsystem: the window's own start keeps the video up.
     if (video_) {

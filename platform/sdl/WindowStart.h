@@ -2,7 +2,6 @@
 
 #include "platform/sdl/AssetFiles.h"
 #include "platform/sdl/AtlasPixels.h"
-#include "platform/sdl/ImageLibrary.h"
 
 #include <future>
 #include <memory>
@@ -17,16 +16,6 @@ namespace platform::sdl {
 // makes the window and runs it.
 class WindowStart {
 public:
-    // What the thread prepares: the atlas decoded, and the picture library loaded for the icon.
-    // (The icon itself is read on the main thread: a failure there sets SDL's error, which SDL
-    // keeps for the thread and never frees on one it did not start.)
-    struct Pictures {
-        AtlasPixels atlas;
-        std::unique_ptr<const ImageLibrary> images;
-        // Why there is no picture library, when there is none.
-        std::string imagesError;
-    };
-
     // `appId` names the window to the desktop (its X11 class and Wayland app id, read when the
     // video starts; a value the user set in the environment wins); `software` is true when the
     // window will draw with the software renderer. A video that cannot start is left for
@@ -37,10 +26,10 @@ public:
     WindowStart& operator=(const WindowStart&) = delete;
 
     // Waits for the thread; throws what its decoding threw (a missing or broken atlas).
-    Pictures takePictures() { return pictures_.get(); }
+    AtlasPixels takeAtlas() { return atlas_.get(); }
 
 private:
-    std::future<Pictures> pictures_;
+    std::future<AtlasPixels> atlas_;
     bool video_ = false;
 };
 
