@@ -282,6 +282,11 @@ SDL_Texture* Atlas::opaqueCopy(std::string_view name) {
     return it->second.texture.get();
 }
 
+void Atlas::keepWhole() {
+    pages_.clear();
+    pages_.push_back({0, height_, nullptr, false});
+}
+
 void Atlas::uploadAll() {
     for (auto& [name, copy] : opaque_) {
         makeOpaqueCopy(name, copy);

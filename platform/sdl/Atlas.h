@@ -50,6 +50,11 @@ public:
     // Makes every page not made yet and lets the decoded picture go.
     void uploadAll();
 
+    // One page for the whole picture, as one texture: for a renderer that samples between
+    // texels (OpenGL), coordinates measured on a page rather than on the whole picture land a
+    // hair apart and move the odd pixel by a shade. Call before anything is drawn.
+    void keepWhole();
+
     std::optional<SpriteTable::Rect> find(std::string_view name) const { return table_.find(name); }
     // A large sprite with no transparent pixel (the felt): drawn as a copy, not blended.
     bool isOpaque(std::string_view name) const { return opaque_.contains(name); }

@@ -16,13 +16,16 @@ Uint8 channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "software";
+}
+
 // The window's own pixel format when the software renderer draws into a window of another
 // format than the atlas's; otherwise none (see Atlas::copyOpaqueSpritesAs).
 Uint32 opaqueFormat(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
     SDL_Window* window = SDL_RenderGetWindow(renderer);
-    if (!window || SDL_GetRendererInfo(renderer, &info) != 0 ||
-        std::string_view(info.name) != "software") {
+    if (!window || !isSoftware(renderer)) {
         return SDL_PIXELFORMAT_UNKNOWN;
     }
     const Uint32 format = SDL_GetWindowPixelFormat(window);
@@ -42,6 +45,10 @@ Painter::Painter(SDL_Renderer* renderer, const AssetFiles& files, platform::Log&
                  ? Atlas(renderer, std::move(decodedAtlas), files.atlasPicture, files.atlasTable)
                  : Atlas(renderer, files.atlasPicture, files.atlasTable)),
       text_(renderer, files.font), pictures_(renderer, files.imageDir, log) {
+    // The software renderer reads whole texels, the same from a page as from the whole picture.
+    if (!isSoftware(renderer)) {
+        atlas_.keepWhole();
+    }
     atlas_.copyOpaqueSpritesAs(opaqueFormat(renderer));
 }
 

@@ -200,3 +200,27 @@ TEST(AtlasPages, AnOpaqueCopyAfterItsPageStillHasItsPixels) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(AtlasPages, AWholeAtlasIsOnePage) {
+    const std::string dir = std::string(CHAN_SOURCE_DIR) + "/assets/";
+    SoftwareTarget target(8, 8);
+    Atlas atlas(target.renderer, dir + "cards.qoi", dir + "cards.atlas");
+    atlas.keepWhole();
+    EXPECT_EQ(atlas.pages(), 1u);
+    const auto felt = atlas.find("ban");
+    const Atlas::Source from = atlas.source(*felt);
+    ASSERT_NE(from.texture, nullptr);
+    EXPECT_EQ(atlas.pagesMade(), 1u);
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(from.texture, nullptr, nullptr, &w, &h);
+    const platform::sdl::AtlasPixels whole = Atlas::decode(dir + "cards.qoi");
+    EXPECT_EQ(w, whole->w);
+    EXPECT_EQ(h, whole->h);
+    EXPECT_FLOAT_EQ(from.v0, static_cast<float>(felt->y) / static_cast<float>(whole->h));
+    EXPECT_EQ(atlas.source(*atlas.find("2-van")).texture, from.texture);
+}
+
+} // namespace
