@@ -209,8 +209,8 @@ void BM_RenderTableGliding(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderTableGliding)->Unit(benchmark::kMillisecond);
 
-// Start-up: the atlas picture decoded, converted and made a texture, as the window does it,
-// from the PNG (argument 0) and from its QOI copy (argument 1).
+// Start-up: the atlas picture decoded, converted and made textures (every page), as the window
+// does it over its first frames, from the PNG (argument 0) and from its QOI copy (argument 1).
 void BM_LoadAtlas(benchmark::State& state) {
     const std::filesystem::path dir(CHAN_ASSET_DIR);
     const auto picture = dir / (state.range(0) == 0 ? "cards.png" : "cards.qoi");
