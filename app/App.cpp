@@ -14,6 +14,7 @@
 #include "platform/StreamLog.h"
 
 #include <exception>
+#include <future>
 #include <memory>
 #include <ostream>
 
@@ -43,7 +44,7 @@ std::unique_ptr<platform::Log> openLog(const Options& options, const std::filesy
     }
 }
 
-int runHost(const RunContext& context) {
+int runHost(const RunContext& context, EarlyWindowHandle early) {
     const Options& options = context.options;
     std::ostream& out = context.out;
     std::ostream& err = context.err;
@@ -51,7 +52,7 @@ int runHost(const RunContext& context) {
         if (options.headless) {
             return runHeadless(context);
         }
-        if (const std::optional<int> status = runWindow(context)) {
+        if (const std::optional<int> status = runWindow(context, std::move(early))) {
             return *status;
         }
     } catch (const std::exception& e) {
@@ -78,14 +79,23 @@ int play(const Options& options, std::ostream& out, std::ostream& err) {
     const std::uint64_t seed = options.seed.value_or(platform::SeedSource::clockSeed());
     log->info("chan " CHAN_VERSION ", seed " + std::to_string(seed) + ", data in " +
               dataDir.string());
-    std::optional<DataStore> data =
-        DataStore::open(dataDir, *log, err, options.memoryStore, DataStore::OnTrouble::Memory);
+    // The window's start needs no store: it runs here while the store opens (and checks itself)
+    // on another thread, so the player waits for the longer of the two, not for both. Neither
+    // logs while the other runs.
+    std::future<std::optional<DataStore>> opening =
+        std::async(std::launch::async, [&options, &dataDir, &log, &err] {
+            return DataStore::open(dataDir, *log, err, options.memoryStore,
+                                   DataStore::OnTrouble::Memory);
+        });
+    EarlyWindowHandle early = startWindowEarly(options);
+    std::optional<DataStore> data = opening.get();
     if (!data) {
         return 1;
     }
     const platform::ConfigFile settings = platform::ConfigFile::load(
         platform::ConfigFile::defaultPath(platform::DataDir::processEnvironment), *log);
-    int status = runHost({options, dataDir, seed, *log, *data->store, settings, out, err});
+    int status =
+        runHost({options, dataDir, seed, *log, *data->store, settings, out, err}, std::move(early));
     if (auto* file = dynamic_cast<platform::SqliteStore*>(data->store.get());
         file && !file->save()) {
         status = 1; // the store's own line says what is lost

@@ -15,6 +15,7 @@
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SdlImageDecoder.h"
 #include "platform/sdl/Window.h"
+#include "platform/sdl/WindowStart.h"
 #include "shell/LienKet.h"
 #include "shell/QuangCaoNha.h"
 
@@ -28,6 +29,19 @@
 #endif
 
 namespace chan {
+
+#ifdef CHAN_WITH_SDL
+struct EarlyWindow {
+    platform::sdl::Window::Options window;
+    std::unique_ptr<platform::sdl::WindowStart> start;
+};
+#else
+struct EarlyWindow {};
+#endif
+
+void EarlyWindowDeleter::operator()(EarlyWindow* early) const {
+    delete early;
+}
 
 #ifdef CHAN_WITH_SDL
 namespace {
@@ -149,7 +163,26 @@ int screenshot(const RunContext& context, const platform::sdl::AssetFiles& files
 } // namespace
 #endif
 
-std::optional<int> runWindow(const RunContext& context) {
+EarlyWindowHandle startWindowEarly(const Options& options) {
+#ifdef CHAN_WITH_SDL
+    if (options.command != Options::Command::Play || options.headless || options.screenshot) {
+        return nullptr;
+    }
+    EarlyWindowHandle early(new EarlyWindow);
+    try {
+        early->start = std::make_unique<platform::sdl::WindowStart>(
+            early->window.appId, early->window.software, platform::sdl::AssetFiles::in(assetDir()));
+    } catch (const std::exception&) {
+        return nullptr; // the window starts again by itself and says what is wrong
+    }
+    return early;
+#else
+    (void)options;
+    return nullptr;
+#endif
+}
+
+std::optional<int> runWindow(const RunContext& context, EarlyWindowHandle early) {
 #ifdef CHAN_WITH_SDL
     const std::filesystem::path assets = assetDir();
     context.log.info("assets in " + assets.string());
@@ -158,7 +191,8 @@ std::optional<int> runWindow(const RunContext& context) {
         return screenshot(context, files);
     }
     try {
-        platform::sdl::Window window({}, files, context.log);
+        platform::sdl::Window window(early ? early->window : platform::sdl::Window::Options{},
+                                     files, context.log, early ? std::move(early->start) : nullptr);
         platform::sdl::MixerSound sound(assets / "sounds", context.log,
                                         platform::sdl::MixerSound::Start::Later);
         platform::sdl::SdlImageDecoder images;
@@ -180,6 +214,7 @@ std::optional<int> runWindow(const RunContext& context) {
     return 0;
 #else
     (void)context;
+    (void)early;
     return std::nullopt;
 #endif
 }

@@ -209,8 +209,8 @@ void BM_RenderTableGliding(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderTableGliding)->Unit(benchmark::kMillisecond);
 
-// Start-up: the atlas picture decoded, converted and made a texture, as the window does it,
-// from the PNG (argument 0) and from its QOI copy (argument 1).
+// Start-up: the atlas picture decoded, converted and made textures (every page), as the window
+// does it over its first frames, from the PNG (argument 0) and from its QOI copy (argument 1).
 void BM_LoadAtlas(benchmark::State& state) {
     const std::filesystem::path dir(CHAN_ASSET_DIR);
     const auto picture = dir / (state.range(0) == 0 ? "cards.png" : "cards.qoi");
@@ -219,7 +219,8 @@ void BM_LoadAtlas(benchmark::State& state) {
     platform::sdl::RendererHandle renderer(SDL_CreateSoftwareRenderer(target.get()));
     for (auto _ : state) {
         platform::sdl::Atlas atlas(renderer.get(), picture, dir / "cards.atlas");
-        benchmark::DoNotOptimize(atlas.texture());
+        atlas.uploadAll();
+        benchmark::DoNotOptimize(atlas.pagesMade());
     }
     state.SetLabel(picture.filename().string());
 }

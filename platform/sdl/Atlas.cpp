@@ -2,18 +2,21 @@
 
 #include "platform/sdl/ImageLibrary.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
-// The reference QOI decoder (a header of Debian's libqoi-dev), allocating through SDL so the
-// surface made over its pixels frees them.
+// The reference QOI decoder (a header of Debian's libqoi-dev), decoding into a mapping of the
+// atlas's own, which gives its rows back band by band as they are uploaded. Only its decoder is
+// used here: nothing it allocates is freed through QOI_FREE.
 #define QOI_IMPLEMENTATION
 #define QOI_NO_STDIO
-#define QOI_MALLOC(size) SDL_malloc(size)
-#define QOI_FREE(p) SDL_free(p)
+#define QOI_MALLOC(size) platform::sdl::AtlasPixels::map(size)
+#define QOI_FREE(p) static_cast<void>(p)
 #include <qoi.h>
 
 namespace platform::sdl {
@@ -53,7 +56,7 @@ void Atlas::findOpaque(const SDL_Surface& picture) {
             }
         }
         if (opaque) {
-            opaque_.insert(name);
+            opaque_.emplace(name, OpaqueCopy{});
         }
     }
 }
@@ -67,9 +70,9 @@ std::runtime_error pictureError(const std::filesystem::path& picture, const std:
     return std::runtime_error("cannot load the atlas picture " + picture.string() + ": " + why);
 }
 
-// A QOI picture straight into the renderers' pixel order (ARGB8888), in one allocation the
-// surface owns: neither SDL2_image nor a converted copy on the way to the first frame.
-SurfaceHandle decodeQoi(const std::filesystem::path& picture) {
+// A QOI picture straight into the renderers' pixel order (ARGB8888), in one mapping: neither
+// SDL2_image nor a converted copy on the way to the first frame.
+AtlasPixels decodeQoi(const std::filesystem::path& picture) {
     std::ifstream in(picture, std::ios::binary);
     std::ostringstream bytes;
     if (!(in && bytes << in.rdbuf())) {
@@ -99,23 +102,21 @@ SurfaceHandle decodeQoi(const std::filesystem::path& picture) {
     }
     const int w = static_cast<int>(desc.width);
     const int h = static_cast<int>(desc.height);
+    const std::size_t length = std::size_t(w) * std::size_t(h) * 4;
     // Each R, G, B, A in memory becomes one ARGB8888 value, in place.
-    for (Uint8* p = pixels; p != pixels + std::size_t(w) * std::size_t(h) * 4; p += 4) {
+    for (Uint8* p = pixels; p != pixels + length; p += 4) {
         const Uint32 argb = Uint32(p[3]) << 24 | Uint32(p[0]) << 16 | Uint32(p[1]) << 8 | p[2];
         std::memcpy(p, &argb, 4);
     }
-    SurfaceHandle surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888));
-    if (!surface) {
-        SDL_free(pixels);
-        throw pictureError(picture, SDL_GetError());
+    try {
+        return AtlasPixels::adopt(pixels, length, w, h);
+    } catch (const std::runtime_error& e) {
+        throw pictureError(picture, e.what());
     }
-    surface->flags &= ~SDL_PREALLOC; // the pixels are the surface's own now
-    return surface;
 }
 
 // Any other picture through SDL2_image, then put in the renderers' pixel order.
-SurfaceHandle decodeOther(const std::filesystem::path& picture) {
+AtlasPixels decodeOther(const std::filesystem::path& picture) {
     SurfaceHandle surface;
     try {
         surface.reset(ImageLibrary::load()->loadFile(picture.string().c_str()));
@@ -140,12 +141,12 @@ SurfaceHandle decodeOther(const std::filesystem::path& picture) {
         throw std::runtime_error("cannot convert the atlas picture " + picture.string() + ": " +
                                  SDL_GetError());
     }
-    return native;
+    return AtlasPixels(std::move(native));
 }
 
 } // namespace
 
-SurfaceHandle Atlas::decode(const std::filesystem::path& picture) {
+AtlasPixels Atlas::decode(const std::filesystem::path& picture) {
     // In the renderers' own pixel order: the software renderer then blits without converting
     // every pixel of every card, every frame.
     return picture.extension() == ".qoi" ? decodeQoi(picture) : decodeOther(picture);
@@ -155,25 +156,161 @@ Atlas::Atlas(SDL_Renderer* renderer, const std::filesystem::path& picture,
              const std::filesystem::path& table)
     : Atlas(renderer, decode(picture), picture, table) {}
 
-Atlas::Atlas(SDL_Renderer* renderer, SurfaceHandle decoded, const std::filesystem::path& picture,
+Atlas::Atlas(SDL_Renderer* renderer, AtlasPixels decoded, const std::filesystem::path& picture,
              const std::filesystem::path& table)
-    : table_(readTable(table)) {
-    SurfaceHandle surface = std::move(decoded);
+    : renderer_(renderer), picture_(picture), table_(readTable(table)), pixels_(std::move(decoded)),
+      width_(pixels_->w), height_(pixels_->h) {
     try {
-        table_.checkFits(surface->w, surface->h);
+        table_.checkFits(width_, height_);
     } catch (const std::runtime_error& e) {
         throw std::runtime_error(table.string() + ": " + e.what());
     }
-    findOpaque(*surface);
-    texture_.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
-    surface.reset();
-    if (!texture_) {
-        throw std::runtime_error("cannot make a texture of " + picture.string() + ": " +
-                                 SDL_GetError());
+    findOpaque(*pixels_.surface());
+    cutPages();
+}
+
+void Atlas::cutPages() {
+    // The bands of rows the sprites cover, joined where fewer than two spare rows part them:
+    // each page keeps at least one spare row beyond every sprite on it, as the picture had.
+    std::vector<std::pair<int, int>> bands;
+    for (const auto& [name, rect] : table_.all()) {
+        bands.emplace_back(rect.y, rect.y + rect.h);
     }
-    SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
-    // Cards are drawn scaled and turned; linear filtering keeps their edges and glyphs smooth.
-    SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
+    std::sort(bands.begin(), bands.end());
+    std::vector<std::pair<int, int>> joined;
+    for (const auto& band : bands) {
+        if (!joined.empty() && band.first < joined.back().second + 2) {
+            joined.back().second = std::max(joined.back().second, band.second);
+        } else {
+            joined.push_back(band);
+        }
+    }
+    int top = 0;
+    for (std::size_t i = 1; i < joined.size(); ++i) {
+        const int cut = joined[i - 1].second + (joined[i].first - joined[i - 1].second) / 2;
+        pages_.push_back({top, cut - top, nullptr, false});
+        top = cut;
+    }
+    pages_.push_back({top, height_ - top, nullptr, false});
+}
+
+Atlas::Page& Atlas::pageOf(int y) {
+    for (Page& page : pages_) {
+        if (y < page.top + page.height) {
+            return page;
+        }
+    }
+    return pages_.back();
+}
+
+Atlas::Source Atlas::source(const SpriteTable::Rect& rect) {
+    Page& page = pageOf(rect.y);
+    if (!page.texture && !page.failed) {
+        upload(page);
+    }
+    const float w = static_cast<float>(width_);
+    const float h = static_cast<float>(page.height);
+    return {page.texture.get(), static_cast<float>(rect.x) / w,
+            static_cast<float>(rect.y - page.top) / h, static_cast<float>(rect.x + rect.w) / w,
+            static_cast<float>(rect.y + rect.h - page.top) / h};
+}
+
+void Atlas::upload(Page& page) {
+    copyOpaque(page);
+    SDL_Surface* whole = pixels_.surface();
+    SurfaceHandle rows(whole ? SDL_CreateRGBSurfaceWithFormatFrom(
+                                   static_cast<Uint8*>(whole->pixels) + page.top * whole->pitch,
+                                   width_, page.height, 32, whole->pitch, SDL_PIXELFORMAT_ARGB8888)
+                             : nullptr);
+    TextureHandle texture(rows ? SDL_CreateTextureFromSurface(renderer_, rows.get()) : nullptr);
+    if (!texture) {
+        page.failed = true;
+        error_ = "cannot make a texture of " + picture_.string() + " (rows " +
+                 std::to_string(page.top) + " to " + std::to_string(page.top + page.height - 1) +
+                 "): " + SDL_GetError();
+    } else {
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        // Cards are drawn scaled and turned; linear filtering keeps their edges and glyphs
+        // smooth.
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        page.texture = std::move(texture);
+    }
+    rows.reset();
+    pixels_.release(page.top, page.height);
+    dropPixelsWhenDone();
+}
+
+void Atlas::copyOpaque(const Page& page) {
+    for (auto& [name, copy] : opaque_) {
+        const SpriteTable::Rect rect = *table_.find(name);
+        if (rect.y >= page.top && rect.y < page.top + page.height) {
+            makeOpaqueCopy(name, copy);
+        }
+    }
+}
+
+void Atlas::makeOpaqueCopy(const std::string& name, OpaqueCopy& copy) {
+    SDL_Surface* whole = pixels_.surface();
+    if (copy.tried || opaqueFormat_ == SDL_PIXELFORMAT_UNKNOWN || !whole) {
+        return;
+    }
+    copy.tried = true;
+    const SpriteTable::Rect rect = *table_.find(name);
+    SurfaceHandle sprite(SDL_CreateRGBSurfaceWithFormatFrom(
+        static_cast<Uint8*>(whole->pixels) + rect.y * whole->pitch + rect.x * 4, rect.w, rect.h, 32,
+        whole->pitch, SDL_PIXELFORMAT_ARGB8888));
+    SurfaceHandle converted(sprite ? SDL_ConvertSurfaceFormat(sprite.get(), opaqueFormat_, 0)
+                                   : nullptr);
+    // Without it the sprite is drawn from its page, as anywhere else.
+    copy.texture.reset(converted ? SDL_CreateTextureFromSurface(renderer_, converted.get())
+                                 : nullptr);
+    if (copy.texture) {
+        SDL_SetTextureBlendMode(copy.texture.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
+    }
+}
+
+SDL_Texture* Atlas::opaqueCopy(std::string_view name) {
+    const auto it = opaque_.find(name);
+    if (it == opaque_.end()) {
+        return nullptr;
+    }
+    if (!it->second.tried) {
+        makeOpaqueCopy(it->first, it->second);
+        dropPixelsWhenDone();
+    }
+    return it->second.texture.get();
+}
+
+void Atlas::keepWhole() {
+    pages_.clear();
+    pages_.push_back({0, height_, nullptr, false});
+}
+
+void Atlas::uploadAll() {
+    for (auto& [name, copy] : opaque_) {
+        makeOpaqueCopy(name, copy);
+    }
+    for (Page& page : pages_) {
+        if (!page.texture && !page.failed) {
+            upload(page);
+        }
+    }
+}
+
+void Atlas::dropPixelsWhenDone() {
+    const bool copied = opaqueFormat_ == SDL_PIXELFORMAT_UNKNOWN ||
+                        std::all_of(opaque_.begin(), opaque_.end(),
+                                    [](const auto& item) { return item.second.tried; });
+    if (copied && std::all_of(pages_.begin(), pages_.end(),
+                              [](const Page& page) { return page.texture || page.failed; })) {
+        pixels_ = {};
+    }
+}
+
+std::size_t Atlas::pagesMade() const {
+    return static_cast<std::size_t>(std::count_if(
+        pages_.begin(), pages_.end(), [](const Page& page) { return page.texture != nullptr; }));
 }
 
 } // namespace platform::sdl

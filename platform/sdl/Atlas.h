@@ -1,17 +1,24 @@
 #pragma once
 
+#include "platform/sdl/AtlasPixels.h"
 #include "platform/sdl/Handles.h"
 #include "platform/sdl/SpriteTable.h"
 
 #include <filesystem>
+#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform::sdl {
 
-// The sprite atlas on one renderer: the picture as a texture and the table of named rectangles.
+// The sprite atlas on one renderer: the table of named rectangles and the picture as textures,
+// one a page. A page is a band of the picture's rows holding whole sprites (with the spare rows
+// about them, so filtering at their edges reads what it did in the whole picture); it becomes a
+// texture when a sprite on it is first drawn. The main menu's felt and buttons lie on other
+// pages than the cards, so its first frame waits for the upload of its own rows only, and
+// uploadAll() makes the rest once that frame is up.
 class Atlas {
 public:
     // Loads the picture (QOI, which the game ships, or any format SDL2_image reads) and its
@@ -21,29 +28,89 @@ public:
     Atlas(SDL_Renderer* renderer, const std::filesystem::path& picture,
           const std::filesystem::path& table);
     // The same from a picture decode() made (`picture` names it in errors).
-    Atlas(SDL_Renderer* renderer, SurfaceHandle decoded, const std::filesystem::path& picture,
+    Atlas(SDL_Renderer* renderer, AtlasPixels decoded, const std::filesystem::path& picture,
           const std::filesystem::path& table);
 
     // The picture decoded and put in the renderers' pixel order. Touches no renderer, so any
     // thread may run it: the window decodes while it opens. Throws std::runtime_error naming
     // the file.
-    static SurfaceHandle decode(const std::filesystem::path& picture);
+    static AtlasPixels decode(const std::filesystem::path& picture);
 
-    SDL_Texture* texture() const { return texture_.get(); }
+    // Where a sprite's pixels are: its page's texture and its rectangle in fractions of that
+    // page. The texture is null when the page cannot be made (error() says why).
+    struct Source {
+        SDL_Texture* texture = nullptr;
+        float u0 = 0.0f;
+        float v0 = 0.0f;
+        float u1 = 0.0f;
+        float v1 = 0.0f;
+    };
+    Source source(const SpriteTable::Rect& rect);
+
+    // Makes every page not made yet and lets the decoded picture go.
+    void uploadAll();
+
+    // One page for the whole picture, as one texture: for a renderer that samples between
+    // texels (OpenGL), coordinates measured on a page rather than on the whole picture land a
+    // hair apart and move the odd pixel by a shade. Call before anything is drawn.
+    void keepWhole();
+
     std::optional<SpriteTable::Rect> find(std::string_view name) const { return table_.find(name); }
     // A large sprite with no transparent pixel (the felt): drawn as a copy, not blended.
     bool isOpaque(std::string_view name) const { return opaque_.contains(name); }
+
+    // Gives each opaque sprite a texture of its own in `format` too, made when it is first
+    // drawn (or its page is made): the software renderer copies and stretches a picture straight
+    // onto a target of its own format, where from another it first stretches into a temporary
+    // picture the size of the target, every frame; and the menu's first frame then waits for
+    // the felt alone, not for the band of the picture it lies in. Call before anything is drawn.
+    void copyOpaqueSpritesAs(Uint32 format) { opaqueFormat_ = format; }
+    // That texture (copied whole, in its own format), or null when there is none.
+    SDL_Texture* opaqueCopy(std::string_view name);
+
+    std::size_t pages() const { return pages_.size(); }
+    std::size_t pagesMade() const;
+    // Why the last page that could not be made was not; empty when none failed.
+    const std::string& error() const { return error_; }
 
     // Sprites of at least this many pixels are checked for transparency when the atlas loads.
     static constexpr int OPAQUE_CHECK_PIXELS = 256 * 256;
 
 private:
+    struct Page {
+        int top = 0;
+        int height = 0;
+        TextureHandle texture;
+        bool failed = false;
+    };
+
     // Fills opaque_ from the atlas in ARGB8888.
     void findOpaque(const SDL_Surface& picture);
+    // Cuts the picture's rows into pages between the sprites' bands.
+    void cutPages();
+    Page& pageOf(int y);
+    void upload(Page& page);
+    struct OpaqueCopy {
+        TextureHandle texture;
+        bool tried = false;
+    };
+    // Makes the opaque copies of the sprites on a page about to be made (its rows then go).
+    void copyOpaque(const Page& page);
+    void makeOpaqueCopy(const std::string& name, OpaqueCopy& copy);
+    // The decoded picture goes once every page is made.
+    void dropPixelsWhenDone();
 
+    SDL_Renderer* renderer_;
+    std::filesystem::path picture_;
     SpriteTable table_;
-    TextureHandle texture_;
-    std::set<std::string, std::less<>> opaque_;
+    AtlasPixels pixels_;
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Page> pages_;
+    // The opaque sprites, with their own textures once made (copyOpaqueSpritesAs).
+    std::map<std::string, OpaqueCopy, std::less<>> opaque_;
+    Uint32 opaqueFormat_ = SDL_PIXELFORMAT_UNKNOWN;
+    std::string error_;
 };
 
 } // namespace platform::sdl

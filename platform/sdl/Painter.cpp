@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace platform::sdl {
 
@@ -15,20 +16,40 @@ Uint8 channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "software";
+}
+
+// The window's own pixel format when the software renderer draws into a window of another
+// format than the atlas's; otherwise none (see Atlas::copyOpaqueSpritesAs).
+Uint32 opaqueFormat(SDL_Renderer* renderer) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    if (!window || !isSoftware(renderer)) {
+        return SDL_PIXELFORMAT_UNKNOWN;
+    }
+    const Uint32 format = SDL_GetWindowPixelFormat(window);
+    if (format == SDL_PIXELFORMAT_ARGB8888 || SDL_ISPIXELFORMAT_INDEXED(format) ||
+        SDL_BYTESPERPIXEL(format) != 4) {
+        return SDL_PIXELFORMAT_UNKNOWN;
+    }
+    return format;
+}
+
 } // namespace
 
 Painter::Painter(SDL_Renderer* renderer, const AssetFiles& files, platform::Log& log,
-                 SurfaceHandle decodedAtlas)
+                 AtlasPixels decodedAtlas)
     : renderer_(renderer), log_(log),
       atlas_(decodedAtlas
                  ? Atlas(renderer, std::move(decodedAtlas), files.atlasPicture, files.atlasTable)
                  : Atlas(renderer, files.atlasPicture, files.atlasTable)),
       text_(renderer, files.font), pictures_(renderer, files.imageDir, log) {
-    int w = 0;
-    int h = 0;
-    SDL_QueryTexture(atlas_.texture(), nullptr, nullptr, &w, &h);
-    atlasWidth_ = static_cast<float>(std::max(w, 1));
-    atlasHeight_ = static_cast<float>(std::max(h, 1));
+    // The software renderer reads whole texels, the same from a page as from the whole picture.
+    if (!isSoftware(renderer)) {
+        atlas_.keepWhole();
+    }
+    atlas_.copyOpaqueSpritesAs(opaqueFormat(renderer));
 }
 
 void Painter::draw(const Scene& scene, float pixelsPerUnit) {
@@ -109,21 +130,33 @@ void Painter::drawSprite(const Sprite& sprite, const Transform& world) {
         }
         return;
     }
-    Fan::of(sprite.fill(), sprite.drawnFillAmount(), sprite.size(), fan_);
     const SDL_Color colour = colourOf(sprite);
     // An opaque picture (the felt) is copied: blending it costs far more and changes nothing.
     const bool copy = colour.a == 255 && atlas_.isOpaque(sprite.spriteName());
+    Atlas::Source from;
     if (copy) {
-        flush();
-        SDL_SetTextureBlendMode(atlas_.texture(), SDL_BLENDMODE_NONE);
+        if (SDL_Texture* own = atlas_.opaqueCopy(sprite.spriteName())) {
+            from = {own, 0.0f, 0.0f, 1.0f, 1.0f};
+        }
     }
-    add(atlas_.texture(), fan_, {}, world, colour, static_cast<float>(rect->x) / atlasWidth_,
-        static_cast<float>(rect->y) / atlasHeight_,
-        static_cast<float>(rect->x + rect->w) / atlasWidth_,
-        static_cast<float>(rect->y + rect->h) / atlasHeight_);
+    if (!from.texture) {
+        from = atlas_.source(*rect);
+    }
+    if (!from.texture) {
+        if (missing_.insert(atlas_.error()).second) {
+            log_.error(atlas_.error());
+        }
+        return;
+    }
+    Fan::of(sprite.fill(), sprite.drawnFillAmount(), sprite.size(), fan_);
     if (copy) {
         flush();
-        SDL_SetTextureBlendMode(atlas_.texture(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(from.texture, SDL_BLENDMODE_NONE);
+    }
+    add(from.texture, fan_, {}, world, colour, from.u0, from.v0, from.u1, from.v1);
+    if (copy) {
+        flush();
+        SDL_SetTextureBlendMode(from.texture, SDL_BLENDMODE_BLEND);
     }
 }
 

@@ -33,7 +33,12 @@ public:
     // Loads the atlas and opens the font. Throws std::runtime_error naming the file at fault.
     // `decodedAtlas`, when given, is files.atlasPicture already decoded (Atlas::decode).
     Painter(SDL_Renderer* renderer, const AssetFiles& files, platform::Log& log,
-            SurfaceHandle decodedAtlas = {});
+            AtlasPixels decodedAtlas = {});
+
+    // Makes the textures of the atlas pages no frame has drawn from yet (the cards, while the
+    // first frame showed the menu), so the screen that needs them opens without that wait.
+    void uploadAtlas() { atlas_.uploadAll(); }
+    const Atlas& atlas() const { return atlas_; }
 
     // Clears the renderer's target and draws the scene over it, the scene's screen mapped onto
     // the renderer's logical surface; the caller presents. pixelsPerUnit is how many pixels of
@@ -72,8 +77,6 @@ private:
     Atlas atlas_;
     TextCache text_;
     Pictures pictures_;
-    float atlasWidth_ = 1.0f;
-    float atlasHeight_ = 1.0f;
 
     Vec2 half_; // half the scene's screen, for the move to top-left origin, y down
     std::vector<DrawItem> items_;

@@ -44,26 +44,34 @@ TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path fontFile)
 
 TextCache::~TextCache() {
     texts_.clear();
-    fonts_.clear();
+    font_.reset();
     TTF_Quit();
 }
 
 TTF_Font* TextCache::font(int pixelSize) {
-    auto it = fonts_.find(pixelSize);
-    if (it != fonts_.end()) {
-        return it->second.get();
+    if (font_) {
+        // One face for every size: a size costs a change of scale, not a face of its own and its
+        // caches (the glyphs of a text are rendered once, when its texture is made).
+        if (pixelSize != fontPixelSize_) {
+            if (TTF_SetFontSize(font_.get(), pixelSize) != 0) {
+                return nullptr;
+            }
+            fontPixelSize_ = pixelSize;
+        }
+        return font_.get();
     }
     SDL_RWops* in = SDL_RWFromConstMem(fontBytes_.get(), static_cast<int>(fontSize_));
     if (!in) {
         return nullptr;
     }
-    FontHandle opened(TTF_OpenFontRW(in, 1, pixelSize));
-    if (!opened) {
+    font_.reset(TTF_OpenFontRW(in, 1, pixelSize));
+    if (!font_) {
         return nullptr;
     }
+    fontPixelSize_ = pixelSize;
     // Light hinting: crisp at the size rendered, without distorting glyphs drawn turned.
-    TTF_SetFontHinting(opened.get(), TTF_HINTING_LIGHT);
-    return fonts_.emplace(pixelSize, std::move(opened)).first->second.get();
+    TTF_SetFontHinting(font_.get(), TTF_HINTING_LIGHT);
+    return font_.get();
 }
 
 const TextCache::Text* TextCache::get(std::string_view text, int pixelSize, int wrapPixels,

@@ -53,11 +53,12 @@ private:
 
     SDL_Renderer* renderer_;
     std::filesystem::path fontFile_;
-    // The font file, read once: every size opens from memory instead of going back to the file
-    // for each small read the font engine makes.
+    // The font file, read once: the font engine reads from memory instead of going back to the
+    // file for each small read it makes.
     std::unique_ptr<void, void (*)(void*)> fontBytes_{nullptr, SDL_free};
     std::size_t fontSize_ = 0;
-    std::map<int, FontHandle> fonts_;
+    FontHandle font_;
+    int fontPixelSize_ = 0;
     std::map<std::string, Entry, std::less<>> texts_;
     std::string key_;
     std::uint64_t frame_ = 1;

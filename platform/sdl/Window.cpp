@@ -6,7 +6,6 @@
 
 #include <SDL_syswm.h>
 #include <algorithm>
-#include <future>
 #include <stdexcept>
 #include <string>
 
@@ -28,51 +27,13 @@ Scene* currentScene(const ScreenDirector& screens) {
     return screen ? screen->scene() : nullptr;
 }
 
-// What the window needs before its first frame, made off the main thread: the atlas decoded,
-// and the picture library loaded for the icon. (The icon itself is read on the main thread: a
-// failure there sets SDL's error, which SDL keeps for the thread and never frees on one it did
-// not start.)
-struct Prepared {
-    SurfaceHandle atlas;
-    std::unique_ptr<const ImageLibrary> images;
-    // Why there is no picture library, when there is none.
-    std::string imagesError;
-};
-
-Prepared prepare(const AssetFiles& files) {
-    Prepared prepared{Atlas::decode(files.atlasPicture), nullptr, ""};
-    if (!files.icon.empty()) {
-        try {
-            prepared.images = ImageLibrary::load();
-        } catch (const std::runtime_error& e) {
-            prepared.imagesError = e.what();
-        }
-    }
-    return prepared;
-}
-
 } // namespace
 
-Window::Window(const Options& options, const AssetFiles& files, platform::Log& log)
+Window::Window(const Options& options, const AssetFiles& files, platform::Log& log,
+               std::unique_ptr<WindowStart> start)
     : log_(log), files_(files) {
-    // The atlas is decoded on another thread while SDL opens the window and its renderer, and
-    // the icon's picture library is loaded there too, off the way to the first frame.
-    std::future<Prepared> pictures =
-        std::async(std::launch::async, [&files] { return prepare(files); });
-    // The click that brings the window to the front is a tap too.
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    // The window's class (X11) and app id (Wayland) are read when the video starts; a value
-    // the user set in the environment wins.
-    if (!options.appId.empty()) {
-        SDL_setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 0);
-        SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str(), 0);
-    }
-    // The software renderer draws into the window's own surface; left to itself SDL first
-    // loads OpenGL to weigh showing that surface through a texture (tens of megabytes and of
-    // milliseconds at start-up, for nothing). SDL_FRAMEBUFFER_ACCELERATION still overrides.
-    const char* driverAsked = SDL_getenv("SDL_RENDER_DRIVER");
-    if (options.software || (driverAsked && std::string(driverAsked) == "software")) {
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!start) {
+        start = std::make_unique<WindowStart>(options.appId, options.software, files);
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw sdlError("cannot start SDL video");
@@ -110,10 +71,10 @@ Window::Window(const Options& options, const AssetFiles& files, platform::Log& l
         }
         SDL_SetWindowMinimumSize(window_.get(), 320, 180);
         capDrawingSize();
-        Prepared prepared = pictures.get();
-        setIdentity(options, prepared.images.get(), prepared.imagesError);
-        painter_ =
-            std::make_unique<Painter>(renderer_.get(), files_, log_, std::move(prepared.atlas));
+        AtlasPixels atlas = start->takeAtlas();
+        start.reset();
+        setTitle(options);
+        painter_ = std::make_unique<Painter>(renderer_.get(), files_, log_, std::move(atlas));
         fitLogicalSize(nullptr);
     } catch (...) {
         painter_.reset();
@@ -214,18 +175,28 @@ bool wmInfo(SDL_Window* window, SDL_SysWMinfo& info) {
 
 } // namespace
 
-void Window::setIdentity(const Options& options, const ImageLibrary* images,
-                         const std::string& imagesError) {
-    SDL_SetWindowTitle(window_.get(), options.title.c_str());
-    if (!files_.icon.empty()) {
-        SurfaceHandle icon(images ? images->loadFile(files_.icon.string().c_str()) : nullptr);
-        if (icon) {
-            SDL_SetWindowIcon(window_.get(), icon.get());
-        } else {
-            log_.error("no window icon: " + files_.icon.string() + ": " +
-                       (images ? SDL_GetError() : imagesError));
-        }
+void Window::showIcon() {
+    if (files_.icon.empty()) {
+        return;
     }
+    std::unique_ptr<const ImageLibrary> images;
+    std::string why;
+    try {
+        images = ImageLibrary::load();
+    } catch (const std::runtime_error& e) {
+        why = e.what();
+    }
+    SurfaceHandle icon(images ? images->loadFile(files_.icon.string().c_str()) : nullptr);
+    if (icon) {
+        SDL_SetWindowIcon(window_.get(), icon.get());
+    } else {
+        log_.error("no window icon: " + files_.icon.string() + ": " +
+                   (images ? SDL_GetError() : why));
+    }
+}
+
+void Window::setTitle(const Options& options) {
+    SDL_SetWindowTitle(window_.get(), options.title.c_str());
 #ifdef CHAN_WITH_X11
     SDL_SysWMinfo info;
     if (wmInfo(window_.get(), info) && info.subsystem == SDL_SYSWM_X11) {
@@ -272,6 +243,7 @@ void Window::run(ScreenDirector& screens, Scheduler& scheduler,
     double lastChange = lastTime;
     dirty_ = true;
 
+    bool firstTurn = true;
     while (!screens.quitRequested()) {
         const double now = seconds();
         std::optional<double> toDue;
@@ -283,9 +255,14 @@ void Window::run(ScreenDirector& screens, Scheduler& scheduler,
             Pacing::secondsToFrame(now, lastTime, lastChange, scheduler.wantsFrames());
         const int sleep = Pacing::sleepMilliseconds(toDue, toFrame);
 
+        // The first picture goes up before any event is read, without waiting for a frame's
+        // turn: the window is already on the screen (SDL waits for it to be mapped) and shows
+        // nothing until then, and the first reading of the display's events is slow (the input
+        // methods start). What came meanwhile is handled on the next turn.
         SDL_Event event;
-        bool got =
-            sleep < 0 ? SDL_WaitEvent(&event) == 1 : SDL_WaitEventTimeout(&event, sleep) == 1;
+        bool got = !firstTurn && (sleep < 0 ? SDL_WaitEvent(&event) == 1
+                                            : SDL_WaitEventTimeout(&event, sleep) == 1);
+        firstTurn = false;
         while (got) {
             handle(event, screens, currentScene(screens));
             got = SDL_PollEvent(&event) == 1;
@@ -316,6 +293,8 @@ void Window::run(ScreenDirector& screens, Scheduler& scheduler,
             if (framesDrawn_ == 1) {
                 // Start-up timing scripts wait for this line.
                 log_.info("first frame shown");
+                painter_->uploadAtlas();
+                showIcon();
                 if (afterFirstFrame) {
                     afterFirstFrame();
                 }

@@ -8,6 +8,7 @@
 #include "platform/sdl/Handles.h"
 #include "platform/sdl/ImageLibrary.h"
 #include "platform/sdl/Painter.h"
+#include "platform/sdl/WindowStart.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -50,7 +51,9 @@ public:
 
     // Opens the window and loads the assets. Throws std::runtime_error with the reason when SDL
     // cannot start, the window or renderer cannot be made, or an asset is missing or broken.
-    Window(const Options& options, const AssetFiles& files, platform::Log& log);
+    // `start`, when given, was begun with the same options and files (WindowStart).
+    Window(const Options& options, const AssetFiles& files, platform::Log& log,
+           std::unique_ptr<WindowStart> start = nullptr);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -72,6 +75,11 @@ public:
     // own title elsewhere).
     std::string titleSeenByDesktop() const;
 
+    // Gives the window the icon of files.icon, read with the picture library (loaded here); a
+    // missing or unreadable icon, or no library, is logged and the window goes on without.
+    // run() calls it once the first frame is up: the first frame waits for neither.
+    void showIcon();
+
     // Pictures drawn by run() so far.
     std::uint64_t framesDrawn() const { return framesDrawn_; }
     SDL_Window* handle() const { return window_.get(); }
@@ -82,10 +90,7 @@ private:
     // Keeps the window's drawing surface within MAX_DRAWING_SIZE each way.
     void capDrawingSize();
     void draw(const Scene* scene);
-    // The title, and the icon read from files_.icon with `images` (null when the picture library
-    // could not be loaded, for `imagesError`); a missing or unreadable icon is logged.
-    void setIdentity(const Options& options, const ImageLibrary* images,
-                     const std::string& imagesError);
+    void setTitle(const Options& options);
 
     platform::Log& log_;
     AssetFiles files_;

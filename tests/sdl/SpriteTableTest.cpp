@@ -190,8 +190,8 @@ TEST(SpriteTable, CommittedQoiHasThePixelsOfThePng) {
 // SDL2_image's path gives for the PNG, pixel for pixel.
 TEST(SpriteTable, TheAtlasDecodesItsQoiAsTheImageLibraryDoesThePng) {
     const std::string dir = std::string(CHAN_SOURCE_DIR) + "/assets/";
-    const platform::sdl::SurfaceHandle qoi = platform::sdl::Atlas::decode(dir + "cards.qoi");
-    const platform::sdl::SurfaceHandle png = platform::sdl::Atlas::decode(dir + "cards.png");
+    const platform::sdl::AtlasPixels qoi = platform::sdl::Atlas::decode(dir + "cards.qoi");
+    const platform::sdl::AtlasPixels png = platform::sdl::Atlas::decode(dir + "cards.png");
     ASSERT_EQ(qoi->format->format, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_EQ(png->format->format, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_EQ(qoi->w, png->w);

@@ -172,6 +172,29 @@ TEST_F(WindowTest, RedrawsOnlyWhenTheSceneChanged) {
     EXPECT_EQ(startedAt, std::vector<std::uint64_t>{1u}) << "once, right after the first picture";
 }
 
+// The icon is read once the first picture is up, not before it: a missing one is logged after
+// the first frame's line, and the window goes on.
+TEST_F(WindowTest, TheIconComesAfterTheFirstFrame) {
+    auto window = open(1280, 720);
+    showScreen([&](TestScreen&, int frame) {
+        if (frame == 3) {
+            screens.quit();
+        } else {
+            pushWake();
+        }
+    });
+    EXPECT_FALSE(log.contains("no window icon"));
+    window->run(screens, scheduler);
+    std::vector<std::string> lines;
+    for (const auto& entry : log.entries()) {
+        if (entry.line.find("first frame shown") != std::string::npos ||
+            entry.line.find("no window icon") != std::string::npos) {
+            lines.push_back(entry.line.substr(0, entry.line.find(':')));
+        }
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"first frame shown", "no window icon"}));
+}
+
 // A window stretched to the largest size a window can have still draws, at a capped size, with
 // the table scaled into it.
 TEST_F(WindowTest, AHugeWindowDrawsAtACappedSize) {

@@ -68,6 +68,7 @@ TEST(WindowTitle, AMissingIconIsLoggedAndTheWindowStillOpens) {
     Window::Options options;
     options.software = true;
     Window window(options, AssetFiles::in(dir.path()), log);
+    window.showIcon();
     EXPECT_EQ(window.titleSeenByDesktop(), options.title);
     EXPECT_TRUE(log.contains("no window icon"));
 }
