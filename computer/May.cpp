@@ -49,7 +49,7 @@ bool May::tinhDanh() {
     Card* card = chienLuoc_->chonDanh(tinhHinh(cuaTren), phongChoi.bobai().xemNoc());
     // No card, or one from outside the hand, would leave the turn hanging: the seat's own last
     // legal card goes instead (nothing, for an empty hand).
-    return trenTay(card) ? tudongDanh(*card) : ChoNgoi::tinhDanh();
+    return trenTay(card) ? danh(*card) : ChoNgoi::tinhDanh();
 }
 
 int May::kiemTraChiu(const Card& moi) const {

@@ -159,12 +159,12 @@ Card* ChoNgoi::tinhAn(const Card& /*moi*/, bool /*isBoc*/) {
 
 bool ChoNgoi::tinhDanh() {
     Card* bai = chonBaiTuDanh(nullptr);
-    return bai ? tudongDanh(*bai) : false;
+    return bai ? danh(*bai) : false;
 }
 
 void ChoNgoi::tuDanh() {
     if (Card* bai = chonBaiTuDanh(nullptr)) {
-        tudongDanh(*bai);
+        danh(*bai);
     }
 }
 

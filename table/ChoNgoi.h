@@ -110,7 +110,7 @@ public:
     // The hand card to take the card on offer, moi, with, or null to draw (or pass). isBoc: the
     // card was just drawn from the stock.
     virtual Card* tinhAn(const Card& moi, bool isBoc);
-    // The computer discard: choose a card and discard it (tudongDanh). Returns what danh returns.
+    // The computer discard: choose a card and discard it (danh). Returns what danh returns.
     virtual bool tinhDanh();
     // The human's automatic discard (quick play): always plays a card, never an illegal one when
     // a legal one exists.
@@ -156,8 +156,6 @@ public:
     // A computer take, run by the table: takes, then waits DOI_DANH (the table's own sequence
     // times the discard).
     platform::Sequence tudongAn(Card* tay, Card* moi);
-    // A computer discard of a hand card.
-    bool tudongDanh(Card& tay) { return danh(tay); }
 
     // --- Card views ---------------------------------------------------------------------------
     // A view of the card under choChua, recorded as the card's view (VeVan::tao).

@@ -24,31 +24,38 @@ Bai* VeVan::viewCua(const Card* card) const {
     return it == views_.end() ? nullptr : it->second.get();
 }
 
-void VeVan::ganView(const Card& card, Bai& view) {
-    views_[&card] = platform::Ref<Bai>(&view);
-}
-
 Bai& VeVan::tao(Card& card, platform::Node& choChua) {
-    Bai* daDung = layLai(choChua);
-    Bai& view = daDung ? *daDung : ban_.mauBai()(choChua);
-    view.capNhatBai(card);
-    if (daDung && Van::KIEM_TRA) {
-        soVoiMoi(view, card, nullptr, false);
-    }
-    ganView(card, view);
-    return view;
+    return taoVoi(card, choChua, nullptr, false);
 }
 
 Bai& VeVan::tao(Card& card, bool enabledButton, platform::Node& choChua, DanhSachBai& dsBai) {
+    return taoVoi(card, choChua, &dsBai, enabledButton);
+}
+
+Bai& VeVan::taoVoi(Card& card, platform::Node& choChua, DanhSachBai* dsBai, bool enabledButton) {
     Bai* daDung = layLai(choChua);
     Bai& view = daDung ? *daDung : ban_.mauBai()(choChua);
-    view.capNhatBai(card, dsBai);
-    view.enabledButton(enabledButton);
+    ganBai(view, card, dsBai, enabledButton);
     if (daDung && Van::KIEM_TRA) {
-        soVoiMoi(view, card, &dsBai, enabledButton);
+        // What a new view given the same card would be.
+        Bai& moi = ban_.mauBai()(noiCat());
+        ganBai(moi, card, dsBai, enabledButton);
+        if (std::string khac = GiongMau::khac(view, moi); !khac.empty()) {
+            loiDungLai_.push_back("a card view used again differs from a new one at " + khac);
+        }
+        moi.destroy();
     }
-    ganView(card, view);
+    views_[&card] = platform::Ref<Bai>(&view);
     return view;
+}
+
+void VeVan::ganBai(Bai& view, Card& card, DanhSachBai* dsBai, bool enabledButton) {
+    if (dsBai) {
+        view.capNhatBai(card, *dsBai);
+        view.enabledButton(enabledButton);
+    } else {
+        view.capNhatBai(card);
+    }
 }
 
 // --- Views kept for the next round ---------------------------------------------------------------
@@ -77,20 +84,6 @@ Bai* VeVan::layLai(platform::Node& choChua) {
         }
     }
     return nullptr;
-}
-
-void VeVan::soVoiMoi(const Bai& daDung, Card& card, DanhSachBai* dsBai, bool enabledButton) {
-    Bai& moi = ban_.mauBai()(noiCat());
-    if (dsBai) {
-        moi.capNhatBai(card, *dsBai);
-        moi.enabledButton(enabledButton);
-    } else {
-        moi.capNhatBai(card);
-    }
-    if (std::string khac = GiongMau::khac(daDung, moi); !khac.empty()) {
-        loiDungLai_.push_back("a card view used again differs from a new one at " + khac);
-    }
-    moi.destroy();
 }
 
 platform::Node& VeVan::noiCat() {

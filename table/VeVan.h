@@ -35,8 +35,6 @@ public:
 
     // The view of a card, or null.
     Bai* viewCua(const Card* card) const;
-    // Records the view of a card: viewCua finds it from then on.
-    void ganView(const Card& card, Bai& view);
     // A new round: no card has a view yet. The last round's views are kept, put back as the
     // template made them, for the new round's cards (a round makes some sixty views; making
     // and destroying them was most of a simulated round's cost).
@@ -69,10 +67,12 @@ private:
     // The taken card leaves the row that listed it, once it lies in the taker's rows.
     static void raKhoiHang(platform::Node* hangCu, Bai& view);
 
+    // Both forms of tao: a kept view or a new one, given the card (and the row and button
+    // state), compared with a new one in the checking builds, recorded.
+    Bai& taoVoi(Card& card, platform::Node& choChua, DanhSachBai* dsBai, bool enabledButton);
+    static void ganBai(Bai& view, Card& card, DanhSachBai* dsBai, bool enabledButton);
     // A kept view under choChua, or null when none is kept.
     Bai* layLai(platform::Node& choChua);
-    // Compares a kept view given its card with a new one made the same way (checking builds).
-    void soVoiMoi(const Bai& daDung, Card& card, DanhSachBai* dsBai, bool enabledButton);
     platform::Node& noiCat();
 
     PhongChoi& ban_;

@@ -30,7 +30,7 @@ bool GheMayThu::tinhDanh() {
         danhTruoc.erase(danhTruoc.begin());
         for (Card* tay : lBaiTrenTay) {
             if (tay->cungGiaTri(muon)) {
-                return tudongDanh(*tay);
+                return danh(*tay);
             }
         }
     }
