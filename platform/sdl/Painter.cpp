@@ -12,6 +12,10 @@ namespace platform::sdl {
 
 namespace {
 
+// The bytes at the head of a picture's key that say how it lies on the screen's pixels (its
+// density and pixel phase); the rest says what is drawn in it.
+constexpr std::size_t RASTER_KEY = sizeof(float) + sizeof(Vec2);
+
 Uint8 channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
@@ -185,6 +189,7 @@ bool Painter::drawComposite(std::size_t first, std::size_t count, bool inner) {
                   fraction((half_.y - head.world.position.y) * pixelsPerUnit_)};
     }
     put(phase_);
+    static_assert(RASTER_KEY == sizeof density + sizeof phase_);
     for (std::size_t i = first; i < first + count; ++i) {
         const DrawItem& item = items_[i];
         if (item.widget->kind() != Widget::Kind::Sprite) {
@@ -202,23 +207,41 @@ bool Painter::drawComposite(std::size_t first, std::size_t count, bool inner) {
         put(sprite.drawnFillAmount());
         put(colourOf(sprite));
     }
+    const std::size_t hash = std::hash<std::string>{}(key_);
+    auto [it, isNew] = lastSeen_.try_emplace(head.node);
+    Seen& seen = it->second;
+    const bool changed = !isNew && seen.frame + 1 == frame_ && seen.hash != hash;
+    const bool rested = seen.found;
+    seen.hash = hash;
+    seen.frame = frame_;
     const Composites::Picture* picture = composed_.find(key_);
-    if (!picture) {
-        // A subtree seen before with other parts (a card gliding inside the fan, a card just
-        // raised) is drawn part by part until it holds still for a frame: composing it every
-        // frame would cost more than it saves.
-        const std::size_t hash = std::hash<std::string>{}(key_);
-        auto [seen, isNew] = lastSeen_.try_emplace(head.node, Seen{hash, frame_});
-        const bool moving = !isNew && seen->second.hash != hash;
-        seen->second = {hash, frame_};
-        if (moving) {
+    seen.found = picture != nullptr;
+    bool exact = seen.found;
+    if (!picture && changed) {
+        // On its way with the same parts (a card gliding, growing or shrinking): its last
+        // picture, drawn where it is now, stands in until it holds still for a frame, when it is
+        // made again at its own scale and place. A subtree whose parts change frame after frame
+        // (a card gliding inside the fan) is drawn part by part meanwhile. Composing either
+        // every frame would cost more than it saves.
+        const std::string& last = seen.drawn;
+        if (last.size() == key_.size() &&
+            std::equal(last.begin() + RASTER_KEY, last.end(), key_.begin() + RASTER_KEY)) {
+            picture = composed_.find(last);
+        }
+        if (!picture && !rested) {
             return false;
         }
+    }
+    if (!picture) {
         picture = compose(first, count, inner, density);
         if (!picture) {
             return false;
         }
+        exact = true;
         ++compositesMade_;
+    }
+    if (exact) {
+        seen.drawn = key_;
     }
     ++compositesDrawn_;
     if (picture->texture) {

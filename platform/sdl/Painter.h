@@ -91,10 +91,13 @@ private:
     Composites composed_;
     float pixelsPerUnit_ = 1.0f;
     std::unordered_map<const Node*, std::size_t> groupSizes_;
-    // Each subtree's parts (a hash of its key) when it was last drawn, and that frame.
+    // Each subtree as it was last drawn: its key's hash, that frame, whether its picture was
+    // already made then (it rested), and the key of the last picture made or found for it.
     struct Seen {
         std::size_t hash = 0;
         std::uint64_t frame = 0;
+        bool found = false;
+        std::string drawn;
     };
     std::unordered_map<const Node*, Seen> lastSeen_;
     std::uint64_t frame_ = 0;
