@@ -44,13 +44,13 @@ Uint32 opaqueFormat(SDL_Renderer* renderer) {
 
 Painter::Painter(SDL_Renderer* renderer, const AssetFiles& files, platform::Log& log,
                  AtlasPixels decodedAtlas)
-    : renderer_(renderer), log_(log),
+    : renderer_(renderer), log_(log), software_(isSoftware(renderer)),
       atlas_(decodedAtlas
                  ? Atlas(renderer, std::move(decodedAtlas), files.atlasPicture, files.atlasTable)
                  : Atlas(renderer, files.atlasPicture, files.atlasTable)),
       text_(renderer, files.font), pictures_(renderer, files.imageDir, log) {
     // The software renderer reads whole texels, the same from a page as from the whole picture.
-    if (!isSoftware(renderer)) {
+    if (!software_) {
         atlas_.keepWhole();
     }
     atlas_.copyOpaqueSpritesAs(opaqueFormat(renderer));
@@ -244,12 +244,34 @@ bool Painter::drawComposite(std::size_t first, std::size_t count, bool inner) {
         seen.drawn = key_;
     }
     ++compositesDrawn_;
-    if (picture->texture) {
+    if (!picture->texture) {
+        return true;
+    }
+    const Transform& world = head.world;
+    if (software_ && world.rotation != 0.0f && world.scale.x > 0.0f && world.scale.y > 0.0f) {
+        copyTurned(*picture, world);
+    } else {
         Fan::whole(picture->size, fan_);
-        add(picture->texture.get(), fan_, picture->centre, head.world, {255, 255, 255, 255}, 0.0f,
-            0.0f, 1.0f, 1.0f);
+        add(picture->texture.get(), fan_, picture->centre, world, {255, 255, 255, 255}, 0.0f, 0.0f,
+            1.0f, 1.0f);
     }
     return true;
+}
+
+void Painter::copyTurned(const Composites::Picture& picture, const Transform& world) {
+    // SDL's software renderer fills turned triangles a pixel at a time, about three times
+    // slower than it turns a whole picture, so a turned picture (a fan card while the fan
+    // spreads) is copied turned; it takes the nearest texel, as the triangles do.
+    flush();
+    const Vec2 centre = world.apply(picture.centre);
+    const float w = picture.size.x * world.scale.x;
+    const float h = picture.size.y * world.scale.y;
+    const SDL_FRect to{centre.x + half_.x - w / 2.0f, half_.y - centre.y - h / 2.0f, w, h};
+    SDL_Texture* texture = picture.texture.get();
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &to, -world.rotation, nullptr, SDL_FLIP_NONE);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    ++batches_;
 }
 
 const Composites::Picture* Painter::compose(std::size_t first, std::size_t count, bool inner,

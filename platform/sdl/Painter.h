@@ -60,6 +60,7 @@ private:
     void drawSprite(const Sprite& sprite, const Transform& world);
     // Draws items [first, first + count), one subtree, as one picture; false when it cannot.
     bool drawComposite(std::size_t first, std::size_t count, bool inner);
+    void copyTurned(const Composites::Picture& picture, const Transform& world);
     // Composes those items into a new picture under key_; null when they cannot be one.
     const Composites::Picture* compose(std::size_t first, std::size_t count, bool inner,
                                        float density);
@@ -74,6 +75,7 @@ private:
 
     SDL_Renderer* renderer_;
     platform::Log& log_;
+    bool software_;
     Atlas atlas_;
     TextCache text_;
     Pictures pictures_;
