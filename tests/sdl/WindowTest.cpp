@@ -9,8 +9,10 @@
 #include "platform/Screen.h"
 #include "platform/ScreenDirector.h"
 #include "platform/Sprite.h"
+#include "platform/sdl/WindowStart.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -384,4 +386,28 @@ TEST_F(WindowTest, SignalsEndTheLoopWithoutAskingTheScreen) {
         EXPECT_TRUE(director.quitRequested());
         EXPECT_TRUE(log.contains("asked to end"));
     }
+}
+
+// The window's start opens SDL's video with an empty Compose table; the player's own setting,
+// or its absence, is what the rest of the program (and the programs it runs) sees afterwards.
+TEST_F(WindowTest, TheStartLeavesThePlayersComposeSettingAsItFound) {
+    for (const char* players : {"/home/someone/.XCompose", static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(players ? players : "unset");
+        if (players) {
+            ::setenv("XCOMPOSEFILE", players, 1);
+        } else {
+            ::unsetenv("XCOMPOSEFILE");
+        }
+        {
+            platform::sdl::WindowStart start("", true, AssetFiles::in(dir.path()));
+            EXPECT_TRUE(start.takeAtlas());
+        }
+        const char* after = std::getenv("XCOMPOSEFILE");
+        if (players) {
+            EXPECT_STREQ(after, players);
+        } else {
+            EXPECT_EQ(after, nullptr);
+        }
+    }
+    ::unsetenv("XCOMPOSEFILE");
 }
