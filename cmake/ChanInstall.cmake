@@ -11,7 +11,7 @@ set(CHAN_APP_ID vn.chan.Chan)
 
 install(TARGETS chan RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The game finds its assets at ../share/chan from its binary, whatever the prefix.
-install(FILES assets/cards.png assets/cards.atlas assets/icon.png
+install(FILES assets/cards.png assets/cards.atlas assets/icon.qoi
         DESTINATION ${CMAKE_INSTALL_DATADIR}/chan)
 install(DIRECTORY assets/sounds DESTINATION ${CMAKE_INSTALL_DATADIR}/chan)
 install(FILES desktop/${CHAN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
