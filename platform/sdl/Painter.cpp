@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <span>
 #include <string_view>
 
 namespace platform::sdl {
@@ -36,17 +38,34 @@ Uint32 opaqueFormat(SDL_Renderer* renderer) {
     return format;
 }
 
+// Blending over a clear picture leaves each colour multiplied by its coverage; dividing it back
+// out makes the picture blend onto the table as its parts would have, soft edges too.
+void unpremultiply(Uint8* pixels, int w, int h, int pitch) {
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(pixels + static_cast<std::ptrdiff_t>(y) * pitch);
+        for (Uint32& pixel : std::span(row, static_cast<std::size_t>(w))) {
+            const Uint32 a = pixel >> 24;
+            if (a == 0 || a == 255) {
+                continue;
+            }
+            auto straight = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
+            pixel = (a << 24) | straight((pixel >> 16) & 0xFF) << 16 |
+                    straight((pixel >> 8) & 0xFF) << 8 | straight(pixel & 0xFF);
+        }
+    }
+}
+
 } // namespace
 
 Painter::Painter(SDL_Renderer* renderer, const AssetFiles& files, platform::Log& log,
                  AtlasPixels decodedAtlas)
-    : renderer_(renderer), log_(log),
+    : renderer_(renderer), software_(isSoftware(renderer)), log_(log),
       atlas_(decodedAtlas
                  ? Atlas(renderer, std::move(decodedAtlas), files.atlasPicture, files.atlasTable)
                  : Atlas(renderer, files.atlasPicture, files.atlasTable)),
       text_(renderer, files.font), pictures_(renderer, files.imageDir, log) {
     // The software renderer reads whole texels, the same from a page as from the whole picture.
-    if (!isSoftware(renderer)) {
+    if (!software_) {
         atlas_.keepWhole();
     }
     atlas_.copyOpaqueSpritesAs(opaqueFormat(renderer));
@@ -269,8 +288,12 @@ const Composites::Picture* Painter::compose(std::size_t first, std::size_t count
     }
     TextureHandle target(
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
-    TextureHandle texture(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
+    // The software renderer's streaming texture is its picture's own memory, which the pixels
+    // are read straight into; elsewhere one keeps a copy for its whole life, so the pixels go
+    // through a staging buffer that is freed once they are uploaded.
+    TextureHandle texture(SDL_CreateTexture(
+        renderer_, SDL_PIXELFORMAT_ARGB8888,
+        software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h));
     if (!target || !texture) {
         return nullptr;
     }
@@ -292,25 +315,32 @@ const Composites::Picture* Painter::compose(std::size_t first, std::size_t count
     }
     flush();
     half_ = screenHalf;
-    pixels_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    std::vector<Uint32> staging;
+    void* pixels = nullptr;
+    int pitch = w * 4;
+    if (software_) {
+        if (SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) {
+            SDL_SetRenderTarget(renderer_, previous);
+            return nullptr;
+        }
+    } else {
+        staging.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        pixels = staging.data();
+    }
     const int read =
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), w * 4);
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch);
     SDL_SetRenderTarget(renderer_, previous);
+    if (read == 0) {
+        unpremultiply(static_cast<Uint8*>(pixels), w, h, pitch);
+    }
+    if (software_) {
+        SDL_UnlockTexture(texture.get());
+    } else if (read == 0) {
+        SDL_UpdateTexture(texture.get(), nullptr, pixels, pitch);
+    }
     if (read != 0) {
         return nullptr;
     }
-    // Blending over a clear picture leaves each colour multiplied by its coverage; dividing it
-    // back out makes the picture blend onto the table as its parts would have, soft edges too.
-    for (Uint32& pixel : pixels_) {
-        const Uint32 a = pixel >> 24;
-        if (a == 0 || a == 255) {
-            continue;
-        }
-        auto straight = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
-        pixel = (a << 24) | straight((pixel >> 16) & 0xFF) << 16 |
-                straight((pixel >> 8) & 0xFF) << 8 | straight(pixel & 0xFF);
-    }
-    SDL_UpdateTexture(texture.get(), nullptr, pixels_.data(), w * 4);
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     const Vec2 size{static_cast<float>(w) / density, static_cast<float>(h) / density};

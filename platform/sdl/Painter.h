@@ -73,6 +73,7 @@ private:
     void flush();
 
     SDL_Renderer* renderer_;
+    bool software_;
     platform::Log& log_;
     Atlas atlas_;
     TextCache text_;
@@ -100,7 +101,6 @@ private:
     std::uint64_t frame_ = 0;
     std::string key_;
     Vec2 phase_; // of the picture being drawn: where it lies within a screen pixel
-    std::vector<Uint32> pixels_;
     std::size_t compositesDrawn_ = 0;
     std::size_t compositesMade_ = 0;
 };
