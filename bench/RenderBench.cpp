@@ -226,6 +226,27 @@ void BM_LoadAtlas(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAtlas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// A card face unpacked from its compressed form into a texture of its own, as the software
+// renderer does when a card is composed or moves and its face is not among the textures kept:
+// two faces drawn in turn with room for one, so every draw unpacks.
+void BM_UnpackCardFace(benchmark::State& state) {
+    const std::filesystem::path dir(CHAN_ASSET_DIR);
+    platform::sdl::SurfaceHandle target(
+        SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+    platform::sdl::RendererHandle renderer(SDL_CreateSoftwareRenderer(target.get()));
+    platform::sdl::Atlas atlas(renderer.get(), dir / "cards.qoi", dir / "cards.atlas");
+    atlas.packLargeSprites(1);
+    const platform::sdl::SpriteTable::Rect faces[] = {*atlas.find("5-van"), *atlas.find("8-sach")};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(atlas.source(faces[i++ % 2]).texture);
+    }
+    if (!atlas.error().empty()) {
+        state.SkipWithError(atlas.error().c_str());
+    }
+}
+BENCHMARK(BM_UnpackCardFace)->Unit(benchmark::kMicrosecond);
+
 // The part of it the window runs on its decoding thread: the QOI picture to ARGB8888 pixels.
 void BM_DecodeAtlasQoi(benchmark::State& state) {
     const std::filesystem::path picture = std::filesystem::path(CHAN_ASSET_DIR) / "cards.qoi";

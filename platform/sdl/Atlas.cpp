@@ -1,6 +1,7 @@
 #include "platform/sdl/Atlas.h"
 
 #include "platform/sdl/ImageLibrary.h"
+#include "platform/sdl/QoiCodec.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,15 +10,6 @@
 #include <sstream>
 #include <stdexcept>
 #include <utility>
-
-// The reference QOI decoder (a header of Debian's libqoi-dev), decoding into a mapping of the
-// atlas's own, which gives its rows back band by band as they are uploaded. Only its decoder is
-// used here: nothing it allocates is freed through QOI_FREE.
-#define QOI_IMPLEMENTATION
-#define QOI_NO_STDIO
-#define QOI_MALLOC(size) platform::sdl::AtlasPixels::map(size)
-#define QOI_FREE(p) static_cast<void>(p)
-#include <qoi.h>
 
 namespace platform::sdl {
 
@@ -93,16 +85,15 @@ AtlasPixels decodeQoi(const std::filesystem::path& picture) {
                                         std::to_string(side(8)) + ", more than " +
                                         std::to_string(MAX_SIDE) + " on a side");
     }
-    qoi_desc desc{};
-    auto* pixels = static_cast<Uint8*>(
-        data.size() > INT32_MAX ? nullptr
-                                : qoi_decode(data.data(), static_cast<int>(data.size()), &desc, 4));
+    const QoiCodec::Decoded decoded =
+        QoiCodec::decode({reinterpret_cast<const unsigned char*>(data.data()), data.size()});
+    auto* pixels = static_cast<Uint8*>(decoded.pixels);
     if (!pixels) {
         throw pictureError(picture, "not a QOI picture");
     }
-    const int w = static_cast<int>(desc.width);
-    const int h = static_cast<int>(desc.height);
-    const std::size_t length = std::size_t(w) * std::size_t(h) * 4;
+    const int w = decoded.w;
+    const int h = decoded.h;
+    const std::size_t length = decoded.bytes;
     // Each R, G, B, A in memory becomes one ARGB8888 value, in place.
     for (Uint8* p = pixels; p != pixels + length; p += 4) {
         const Uint32 argb = Uint32(p[3]) << 24 | Uint32(p[0]) << 16 | Uint32(p[1]) << 8 | p[2];
@@ -194,8 +185,8 @@ void Atlas::cutPages() {
     pages_.push_back({top, height_ - top, nullptr, false});
 }
 
-Atlas::Page& Atlas::pageOf(int y) {
-    for (Page& page : pages_) {
+const Atlas::Page& Atlas::pageOf(int y) const {
+    for (const Page& page : pages_) {
         if (y < page.top + page.height) {
             return page;
         }
@@ -203,19 +194,90 @@ Atlas::Page& Atlas::pageOf(int y) {
     return pages_.back();
 }
 
+Atlas::Page& Atlas::pageOf(int y) {
+    return const_cast<Page&>(std::as_const(*this).pageOf(y));
+}
+
 Atlas::Source Atlas::source(const SpriteTable::Rect& rect) {
     Page& page = pageOf(rect.y);
-    if (!page.texture && !page.failed) {
+    if (!page.made() && !page.failed) {
         upload(page);
     }
     const float w = static_cast<float>(width_);
     const float h = static_cast<float>(page.height);
-    return {page.texture.get(), static_cast<float>(rect.x) / w,
-            static_cast<float>(rect.y - page.top) / h, static_cast<float>(rect.x + rect.w) / w,
-            static_cast<float>(rect.y + rect.h - page.top) / h};
+    Source from{page.texture.get(), static_cast<float>(rect.x) / w,
+                static_cast<float>(rect.y - page.top) / h, static_cast<float>(rect.x + rect.w) / w,
+                static_cast<float>(rect.y + rect.h - page.top) / h};
+    if (page.packed && page.done) {
+        const PackedSprites::Unpacked own = packed_->unpack(rect);
+        if (!own.texture) {
+            error_ = "cannot make a texture of the sprite at " + std::to_string(rect.x) + ", " +
+                     std::to_string(rect.y) + " of " + picture_.string() + ": " + SDL_GetError();
+        }
+        from.texture = own.texture;
+        from.own = true;
+        from.pageW = width_;
+        from.pageH = page.height;
+        from.left = own.x;
+        from.top = own.y - page.top;
+        from.w = own.w;
+        from.h = own.h;
+    }
+    return from;
+}
+
+bool Atlas::isPacked(const SpriteTable::Rect& rect) const {
+    return pageOf(rect.y).packed;
+}
+
+void Atlas::packLargeSprites(std::size_t textures) {
+    packed_ = std::make_unique<PackedSprites>(renderer_, textures);
+    for (Page& page : pages_) {
+        bool large = false;
+        for (const auto& [name, rect] : table_.all()) {
+            if (rect.y >= page.top && rect.y < page.top + page.height) {
+                large = rect.w * rect.h >= PACK_PIXELS;
+                if (!large) {
+                    break;
+                }
+            }
+        }
+        page.packed = large && !page.made();
+    }
+    // Packed at once (a few milliseconds): their rows go back before any page is made, so the
+    // decoded picture is never whole beside the first pages' textures.
+    for (Page& page : pages_) {
+        if (page.packed && !page.failed) {
+            upload(page);
+        }
+    }
+}
+
+void Atlas::pack(Page& page) {
+    SDL_Surface* whole = pixels_.surface();
+    bool packed = whole != nullptr;
+    for (const auto& [name, rect] : table_.all()) {
+        if (packed && rect.y >= page.top && rect.y < page.top + page.height) {
+            packed = packed_->pack(rect, *whole);
+        }
+    }
+    if (packed) {
+        page.done = true;
+    } else {
+        // Drawn from a texture of its rows, as on any other renderer.
+        page.packed = false;
+    }
 }
 
 void Atlas::upload(Page& page) {
+    if (page.packed) {
+        pack(page);
+        if (page.done) {
+            pixels_.release(page.top, page.height);
+            dropPixelsWhenDone();
+            return;
+        }
+    }
     copyOpaque(page);
     SDL_Surface* whole = pixels_.surface();
     SurfaceHandle rows(whole ? SDL_CreateRGBSurfaceWithFormatFrom(
@@ -292,7 +354,7 @@ void Atlas::uploadAll() {
         makeOpaqueCopy(name, copy);
     }
     for (Page& page : pages_) {
-        if (!page.texture && !page.failed) {
+        if (!page.made() && !page.failed) {
             upload(page);
         }
     }
@@ -303,14 +365,14 @@ void Atlas::dropPixelsWhenDone() {
                         std::all_of(opaque_.begin(), opaque_.end(),
                                     [](const auto& item) { return item.second.tried; });
     if (copied && std::all_of(pages_.begin(), pages_.end(),
-                              [](const Page& page) { return page.texture || page.failed; })) {
+                              [](const Page& page) { return page.made() || page.failed; })) {
         pixels_ = {};
     }
 }
 
 std::size_t Atlas::pagesMade() const {
-    return static_cast<std::size_t>(std::count_if(
-        pages_.begin(), pages_.end(), [](const Page& page) { return page.texture != nullptr; }));
+    return static_cast<std::size_t>(
+        std::count_if(pages_.begin(), pages_.end(), [](const Page& page) { return page.made(); }));
 }
 
 } // namespace platform::sdl

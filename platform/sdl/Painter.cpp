@@ -69,6 +69,9 @@ Painter::Painter(SDL_Renderer* renderer, const AssetFiles& files, platform::Log&
         atlas_.keepWhole();
     }
     atlas_.copyOpaqueSpritesAs(opaqueFormat(renderer));
+    if (software_) {
+        atlas_.packLargeSprites(PACKED_TEXTURES);
+    }
 }
 
 void Painter::draw(const Scene& scene, float pixelsPerUnit) {
@@ -159,6 +162,10 @@ void Painter::drawSprite(const Sprite& sprite, const Transform& world) {
         }
     }
     if (!from.texture) {
+        // A packed sprite's texture may give back another, which must not be in the batch.
+        if (atlas_.isPacked(*rect)) {
+            flush();
+        }
         from = atlas_.source(*rect);
     }
     if (!from.texture) {
@@ -172,7 +179,13 @@ void Painter::drawSprite(const Sprite& sprite, const Transform& world) {
         flush();
         SDL_SetTextureBlendMode(from.texture, SDL_BLENDMODE_NONE);
     }
-    add(from.texture, fan_, {}, world, colour, from.u0, from.v0, from.u1, from.v1);
+    const std::size_t start =
+        add(from.texture, fan_, {}, world, colour, from.u0, from.v0, from.u1, from.v1);
+    if (from.own) {
+        for (std::size_t i = start; i < vertices_.size(); ++i) {
+            vertices_[i].tex_coord = from.onOwnTexture(vertices_[i].tex_coord);
+        }
+    }
     if (copy) {
         flush();
         SDL_SetTextureBlendMode(from.texture, SDL_BLENDMODE_BLEND);
@@ -390,16 +403,17 @@ SDL_Color Painter::colourOf(const Widget& widget) {
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
-void Painter::add(SDL_Texture* texture, const Fan& fan, Vec2 offset, const Transform& world,
-                  SDL_Color colour, float u0, float v0, float u1, float v1) {
+std::size_t Painter::add(SDL_Texture* texture, const Fan& fan, Vec2 offset, const Transform& world,
+                         SDL_Color colour, float u0, float v0, float u1, float v1) {
     const std::size_t n = fan.points.size();
     if (n < 3) {
-        return;
+        return vertices_.size();
     }
     if (texture != batchTexture_) {
         flush();
         batchTexture_ = texture;
     }
+    const std::size_t start = vertices_.size();
     auto vertex = [&](std::size_t i) {
         const Vec2 p = world.apply(fan.points[i] + offset);
         const Vec2 uv = fan.picture[i];
@@ -434,7 +448,7 @@ void Painter::add(SDL_Texture* texture, const Fan& fan, Vec2 offset, const Trans
             vertices_.push_back(corner);
         }
         indices_.insert(indices_.end(), {base, base + 1, base + 2, again, base + 2, base + 3});
-        return;
+        return start;
     }
     // A fan of more triangles (a radial fill): each has its own copy of the centre, so no two
     // share an edge and none is taken for a rectangle.
@@ -450,6 +464,7 @@ void Painter::add(SDL_Texture* texture, const Fan& fan, Vec2 offset, const Trans
         }
         indices_.insert(indices_.end(), {own, base + i, base + i + 1});
     }
+    return start;
 }
 
 void Painter::flush() {
