@@ -17,25 +17,12 @@ using platform::sdl::PackedSprites;
 
 const std::string ASSETS = std::string(CHAN_SOURCE_DIR) + "/assets/";
 
-struct Target {
-    explicit Target(int side)
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888)),
-          renderer(SDL_CreateSoftwareRenderer(surface)) {}
-    ~Target() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    Target(const Target&) = delete;
-    Target& operator=(const Target&) = delete;
+using Target = sdltest::SoftwareTarget;
 
-    std::vector<Uint32> pixels() const {
-        const auto* p = static_cast<const Uint32*>(surface->pixels);
-        return {p, p + static_cast<std::size_t>(surface->w) * surface->h};
-    }
-
-    SDL_Surface* surface;
-    SDL_Renderer* renderer;
-};
+std::vector<Uint32> pixelsOf(const Target& target) {
+    const auto* p = static_cast<const Uint32*>(target.surface->pixels);
+    return {p, p + static_cast<std::size_t>(target.surface->w) * target.surface->h};
+}
 
 // Draws the sprite as the painter does: a quad (turned by `degrees` about its centre, `scale`
 // times its size) whose corners take the page's coordinates, mapped onto the sprite's own
@@ -66,8 +53,8 @@ void draw(Target& target, const Atlas::Source& from, const platform::sdl::Sprite
 }
 
 TEST(PackedSprites, EveryCardFaceDrawsThePixelsOfItsPage) {
-    Target paged(480);
-    Target packed(480);
+    Target paged(480, 480);
+    Target packed(480, 480);
     Atlas pages(paged.renderer, ASSETS + "cards.qoi", ASSETS + "cards.atlas");
     Atlas own(packed.renderer, ASSETS + "cards.qoi", ASSETS + "cards.atlas");
     own.packLargeSprites(2);
@@ -90,8 +77,8 @@ TEST(PackedSprites, EveryCardFaceDrawsThePixelsOfItsPage) {
             SCOPED_TRACE(testing::Message() << scale << " " << degrees);
             draw(paged, pages.source(rect), rect, scale, degrees);
             draw(packed, own.source(rect), rect, scale, degrees);
-            const auto a = paged.pixels();
-            const auto b = packed.pixels();
+            const auto a = pixelsOf(paged);
+            const auto b = pixelsOf(packed);
             std::size_t differing = 0;
             for (std::size_t i = 0; i < a.size(); ++i) {
                 differing += a[i] != b[i];
@@ -109,7 +96,7 @@ namespace {
 // The limit holds however many sprites are drawn; the one drawn longest ago goes first, and one
 // unpacked again is a texture as before.
 TEST(PackedSprites, TheLeastRecentlyDrawnTextureGoesFirst) {
-    Target target(8);
+    Target target(8, 8);
     const platform::sdl::AtlasPixels whole = Atlas::decode(ASSETS + "cards.qoi");
     Atlas atlas(target.renderer, ASSETS + "cards.qoi", ASSETS + "cards.atlas");
     const auto a = *atlas.find("nen");
@@ -144,7 +131,7 @@ TEST(PackedSprites, TheLeastRecentlyDrawnTextureGoesFirst) {
 // On the software renderer the cards' rows are packed as soon as the atlas is told to, before
 // any page is made: only the other pages wait to be drawn.
 TEST(PackedSprites, TheCardPagesArePackedAtOnce) {
-    Target target(8);
+    Target target(8, 8);
     Atlas atlas(target.renderer, ASSETS + "cards.qoi", ASSETS + "cards.atlas");
     atlas.packLargeSprites(4);
     EXPECT_EQ(atlas.pagesMade(), 2u) << "the two rows of cards";
