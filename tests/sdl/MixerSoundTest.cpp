@@ -111,7 +111,6 @@ TEST_F(MixerSoundTest, AMissingMixerLeavesASilentSoundAndOneLogLine) {
 // not exist, never shows in the log line); where one opens, the sound plays as before.
 TEST_F(MixerSoundTest, TheMixerLoadsOnlyWhereADeviceOpens) {
     SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
-    SDL_setenv("SDL_DISKAUDIODELAY", "0", 1);
     {
         SDL_setenv("SDL_DISKAUDIOFILE", (dir / "no-such-folder" / "out.raw").string().c_str(), 1);
         MixerSound sound(dir.path(), log, MixerSound::Start::Later, "libchan-no-such-mixer.so.0");
