@@ -22,6 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,39 @@ void BM_LoadAtlas(benchmark::State& state) {
     state.SetLabel(picture.filename().string());
 }
 BENCHMARK(BM_LoadAtlas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The software renderer's start: the card faces packed from the decoded picture (on other
+// threads, taken in before the first page is made; argument 1) against the cards' two pages
+// made textures as elsewhere (argument 0).
+void BM_PackCardFaces(benchmark::State& state) {
+    const std::filesystem::path dir(CHAN_ASSET_DIR);
+    platform::sdl::SurfaceHandle target(
+        SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+    platform::sdl::RendererHandle renderer(SDL_CreateSoftwareRenderer(target.get()));
+    const platform::sdl::AtlasPixels decoded = platform::sdl::Atlas::decode(dir / "cards.qoi");
+    const SDL_Surface& whole = *decoded.surface();
+    std::unique_ptr<platform::sdl::Atlas> atlas;
+    for (auto _ : state) {
+        state.PauseTiming();
+        atlas.reset();
+        // A copy of the decoded picture each time: the atlas gives its rows back.
+        platform::sdl::SurfaceHandle copy(SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&whole),
+                                                                   SDL_PIXELFORMAT_ARGB8888, 0));
+        atlas = std::make_unique<platform::sdl::Atlas>(renderer.get(),
+                                                       platform::sdl::AtlasPixels(std::move(copy)),
+                                                       dir / "cards.qoi", dir / "cards.atlas");
+        state.ResumeTiming();
+        if (state.range(0) == 1) {
+            atlas->packLargeSprites(8);
+        }
+        // A card from each row.
+        benchmark::DoNotOptimize(atlas->source(*atlas->find("nen")).texture);
+        benchmark::DoNotOptimize(atlas->source(*atlas->find("8-sach")).texture);
+    }
+    state.counters["packed_kB"] = static_cast<double>(atlas->packedBytes()) / 1024.0;
+    atlas.reset();
+}
+BENCHMARK(BM_PackCardFaces)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A card face unpacked from its compressed form into a texture of its own, as the software
 // renderer does when a card is composed or moves and its face is not among the textures kept:

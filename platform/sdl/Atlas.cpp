@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace platform::sdl {
@@ -199,6 +201,7 @@ Atlas::Page& Atlas::pageOf(int y) {
 }
 
 Atlas::Source Atlas::source(const SpriteTable::Rect& rect) {
+    finishPacking();
     Page& page = pageOf(rect.y);
     if (!page.made() && !page.failed) {
         upload(page);
@@ -244,39 +247,79 @@ void Atlas::packLargeSprites(std::size_t textures) {
         }
         page.packed = large && !page.made();
     }
-    // Packed at once (a few milliseconds): their rows go back before any page is made, so the
-    // decoded picture is never whole beside the first pages' textures.
-    for (Page& page : pages_) {
-        if (page.packed && !page.failed) {
-            upload(page);
+    // Encoded at once on other threads, so the first frame does not wait for it; the rows go
+    // back as soon as they are, and before any other page becomes a texture, so the decoded
+    // picture is never whole beside the textures.
+    SDL_Surface* whole = pixels_.surface();
+    std::vector<SpriteTable::Rect> sprites;
+    for (const auto& [name, rect] : table_.all()) {
+        if (pageOf(rect.y).packed) {
+            sprites.push_back(rect);
+        }
+    }
+    if (!whole || sprites.empty()) {
+        for (Page& page : pages_) {
+            page.packed = false;
+        }
+        return;
+    }
+    const std::size_t tasks = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1,
+                                                      std::min(ENCODERS, sprites.size()));
+    for (std::size_t t = 0; t < tasks; ++t) {
+        std::vector<SpriteTable::Rect> share;
+        for (std::size_t i = t; i < sprites.size(); i += tasks) {
+            share.push_back(sprites[i]);
+        }
+        auto encode = [whole, share = std::move(share)] {
+            std::vector<Encoded> done;
+            for (const SpriteTable::Rect& rect : share) {
+                done.push_back({rect, PackedSprites::encode(rect, *whole)});
+            }
+            return done;
+        };
+        try {
+            encoding_.push_back(std::async(std::launch::async, encode));
+        } catch (const std::system_error&) {
+            // No thread to be had: encoded when first needed, on this one.
+            encoding_.push_back(std::async(std::launch::deferred, encode));
         }
     }
 }
 
-void Atlas::pack(Page& page) {
-    SDL_Surface* whole = pixels_.surface();
-    bool packed = whole != nullptr;
-    for (const auto& [name, rect] : table_.all()) {
-        if (packed && rect.y >= page.top && rect.y < page.top + page.height) {
-            packed = packed_->pack(rect, *whole);
+void Atlas::finishPacking() {
+    if (encoding_.empty()) {
+        return;
+    }
+    auto tasks = std::move(encoding_);
+    encoding_.clear();
+    for (auto& task : tasks) {
+        for (Encoded& sprite : task.get()) {
+            packed_->add(sprite.rect, std::move(sprite.packed));
         }
     }
-    if (packed) {
-        page.done = true;
-    } else {
-        // Drawn from a texture of its rows, as on any other renderer.
-        page.packed = false;
+    for (Page& page : pages_) {
+        if (!page.packed) {
+            continue;
+        }
+        const bool held = std::all_of(table_.all().begin(), table_.all().end(), [&](const auto& s) {
+            return s.second.y < page.top || s.second.y >= page.top + page.height ||
+                   packed_->holds(s.second);
+        });
+        if (held) {
+            page.done = true;
+            pixels_.release(page.top, page.height);
+        } else {
+            // Drawn from a texture of its rows, as on any other renderer.
+            page.packed = false;
+        }
     }
+    dropPixelsWhenDone();
 }
 
 void Atlas::upload(Page& page) {
-    if (page.packed) {
-        pack(page);
-        if (page.done) {
-            pixels_.release(page.top, page.height);
-            dropPixelsWhenDone();
-            return;
-        }
+    finishPacking();
+    if (page.made()) {
+        return;
     }
     copyOpaque(page);
     SDL_Surface* whole = pixels_.surface();
@@ -338,6 +381,7 @@ SDL_Texture* Atlas::opaqueCopy(std::string_view name) {
         return nullptr;
     }
     if (!it->second.tried) {
+        finishPacking();
         makeOpaqueCopy(it->first, it->second);
         dropPixelsWhenDone();
     }
@@ -350,6 +394,7 @@ void Atlas::keepWhole() {
 }
 
 void Atlas::uploadAll() {
+    finishPacking();
     for (auto& [name, copy] : opaque_) {
         makeOpaqueCopy(name, copy);
     }

@@ -6,6 +6,7 @@
 #include "platform/sdl/SpriteTable.h"
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -80,8 +81,8 @@ public:
     // On a renderer that reads whole texels (the software one): the pages of large sprites
     // only (the card faces) are held compressed, each sprite a texture of its own when drawn,
     // at most `textures` at once (PackedSprites), rather than as textures the size of their
-    // rows for the whole run. They are packed at once and their rows given back. Call before
-    // anything is drawn.
+    // rows for the whole run. They are encoded at once on other threads and their rows given
+    // back before anything else is made. Call before anything is drawn.
     void packLargeSprites(std::size_t textures);
 
     // Sprites of at least this many pixels, on pages of only such sprites, are packed.
@@ -107,6 +108,8 @@ public:
     SDL_Texture* opaqueCopy(std::string_view name);
 
     std::size_t pages() const { return pages_.size(); }
+    // The packed sprites' compressed bytes (none when nothing is packed).
+    std::size_t packedBytes() const { return packed_ ? packed_->packedBytes() : 0; }
     std::size_t pagesMade() const;
     // Why the last page that could not be made was not; empty when none failed.
     const std::string& error() const { return error_; }
@@ -133,7 +136,9 @@ private:
     Page& pageOf(int y);
     const Page& pageOf(int y) const;
     void upload(Page& page);
-    void pack(Page& page);
+    // Takes in the packed pages' sprites once encoded, giving their rows back; a page whose
+    // sprites could not all be packed becomes a texture as on any other renderer.
+    void finishPacking();
     struct OpaqueCopy {
         TextureHandle texture;
         bool tried = false;
@@ -156,6 +161,14 @@ private:
     std::map<std::string, OpaqueCopy, std::less<>> opaque_;
     Uint32 opaqueFormat_ = SDL_PIXELFORMAT_UNKNOWN;
     std::string error_;
+    // The packed pages' sprites being encoded on other threads, a share each; last, so they are
+    // waited for before the picture they read goes.
+    struct Encoded {
+        SpriteTable::Rect rect;
+        PackedSprites::Packed packed;
+    };
+    std::vector<std::future<std::vector<Encoded>>> encoding_;
+    static constexpr std::size_t ENCODERS = 4;
 };
 
 } // namespace platform::sdl

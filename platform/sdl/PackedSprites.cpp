@@ -9,20 +9,26 @@ namespace platform::sdl {
 PackedSprites::PackedSprites(SDL_Renderer* renderer, std::size_t limit)
     : renderer_(renderer), limit_(std::max<std::size_t>(limit, 1)) {}
 
-bool PackedSprites::pack(const SpriteTable::Rect& rect, const SDL_Surface& picture) {
+PackedSprites::Packed PackedSprites::encode(const SpriteTable::Rect& rect,
+                                            const SDL_Surface& picture) {
     const int left = std::max(rect.x - 1, 0);
     const int top = std::max(rect.y - 1, 0);
     const int right = std::min(rect.x + rect.w + 1, picture.w);
     const int bottom = std::min(rect.y + rect.h + 1, picture.h);
-    Entry entry;
-    entry.area = {left, top, right - left, bottom - top};
-    entry.bytes =
+    Packed packed;
+    packed.area = {left, top, right - left, bottom - top};
+    packed.bytes =
         QoiCodec::encode(static_cast<const Uint8*>(picture.pixels) + top * picture.pitch + left * 4,
-                         entry.area.w, entry.area.h, picture.pitch);
-    if (entry.bytes.empty()) {
+                         packed.area.w, packed.area.h, picture.pitch);
+    return packed;
+}
+
+bool PackedSprites::add(const SpriteTable::Rect& rect, Packed packed) {
+    if (packed.bytes.empty()) {
         return false;
     }
-    entry.bytes.shrink_to_fit();
+    Entry entry;
+    entry.packed = std::move(packed);
     entries_.insert_or_assign(key(rect), std::move(entry));
     return true;
 }
@@ -33,7 +39,7 @@ PackedSprites::Unpacked PackedSprites::unpack(const SpriteTable::Rect& rect) {
         return {};
     }
     Entry& entry = it->second;
-    const SDL_Rect& area = entry.area;
+    const SDL_Rect& area = entry.packed.area;
     if (!entry.texture) {
         if (textures_ >= limit_) {
             giveBackOldest();
@@ -45,7 +51,8 @@ PackedSprites::Unpacked PackedSprites::unpack(const SpriteTable::Rect& rect) {
         if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) {
             return {};
         }
-        const bool decoded = QoiCodec::decodeInto(entry.bytes, pixels, area.w, area.h, pitch);
+        const bool decoded =
+            QoiCodec::decodeInto(entry.packed.bytes, pixels, area.w, area.h, pitch);
         SDL_UnlockTexture(texture.get());
         if (!decoded) {
             SDL_SetError("a packed sprite does not decode");
@@ -82,7 +89,7 @@ void PackedSprites::giveBackOldest() {
 std::size_t PackedSprites::packedBytes() const {
     std::size_t bytes = 0;
     for (const auto& [at, entry] : entries_) {
-        bytes += entry.bytes.size();
+        bytes += entry.packed.bytes.size();
     }
     return bytes;
 }

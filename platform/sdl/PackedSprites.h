@@ -19,10 +19,21 @@ class PackedSprites {
 public:
     PackedSprites(SDL_Renderer* renderer, std::size_t limit);
 
+    // A sprite compressed: the area of the picture it covers and its QOI bytes (none when
+    // there was no room).
+    struct Packed {
+        SDL_Rect area{};
+        std::vector<unsigned char> bytes;
+    };
     // Compresses the sprite at `rect` of `picture` (32 bits a pixel) with the pixel about it on
-    // every side (within the picture), which sampling at its edges reads. False when there is
-    // no room; the sprite is then not held.
-    bool pack(const SpriteTable::Rect& rect, const SDL_Surface& picture);
+    // every side (within the picture), which sampling at its edges reads. Touches nothing but
+    // the picture's pixels, which it only reads: any thread may run it.
+    static Packed encode(const SpriteTable::Rect& rect, const SDL_Surface& picture);
+    // Holds the sprite encode() made; false (and not held) when it has no bytes.
+    bool add(const SpriteTable::Rect& rect, Packed packed);
+    bool pack(const SpriteTable::Rect& rect, const SDL_Surface& picture) {
+        return add(rect, encode(rect, picture));
+    }
     bool holds(const SpriteTable::Rect& rect) const { return entries_.contains(key(rect)); }
 
     // The texture of a sprite and where it lies: its texel (0, 0) is the picture's pixel
@@ -46,8 +57,7 @@ public:
 
 private:
     struct Entry {
-        SDL_Rect area{};
-        std::vector<unsigned char> bytes;
+        Packed packed;
         TextureHandle texture;
         std::uint64_t lastUsed = 0;
     };

@@ -128,17 +128,18 @@ TEST(PackedSprites, TheLeastRecentlyDrawnTextureGoesFirst) {
     EXPECT_EQ(again.h, b.h + 2);
 }
 
-// On the software renderer the cards' rows are packed as soon as the atlas is told to, before
-// any page is made: only the other pages wait to be drawn.
-TEST(PackedSprites, TheCardPagesArePackedAtOnce) {
+// The cards' rows are packed (on other threads) as soon as the atlas is told to, and taken in
+// before any other page is made: drawing the felt makes its page and finds the cards' two done.
+TEST(PackedSprites, TheCardPagesArePackedBeforeAnyOtherPageIsMade) {
     Target target(8, 8);
     Atlas atlas(target.renderer, ASSETS + "cards.qoi", ASSETS + "cards.atlas");
     atlas.packLargeSprites(4);
-    EXPECT_EQ(atlas.pagesMade(), 2u) << "the two rows of cards";
     EXPECT_TRUE(atlas.isPacked(*atlas.find("lung")));
     EXPECT_FALSE(atlas.isPacked(*atlas.find("ban")))
         << "the felt shares its page with small sprites";
     EXPECT_FALSE(atlas.isPacked(*atlas.find("button")));
+    ASSERT_NE(atlas.source(*atlas.find("ban")).texture, nullptr);
+    EXPECT_EQ(atlas.pagesMade(), 3u) << "the felt's page and the two rows of cards";
     atlas.uploadAll();
     EXPECT_EQ(atlas.pagesMade(), 4u);
     EXPECT_TRUE(atlas.error().empty()) << atlas.error();
