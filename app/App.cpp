@@ -81,7 +81,9 @@ int play(const Options& options, std::ostream& out, std::ostream& err) {
               dataDir.string());
     // The window's start needs no store: it runs here while the store opens (and checks itself)
     // on another thread, so the player waits for the longer of the two, not for both. Neither
-    // logs while the other runs.
+    // logs while the other runs, and SQLite has read the environment before the window's start
+    // sets its part of it.
+    platform::SqliteStore::startLibrary();
     std::future<std::optional<DataStore>> opening =
         std::async(std::launch::async, [&options, &dataDir, &log, &err] {
             return DataStore::open(dataDir, *log, err, options.memoryStore,

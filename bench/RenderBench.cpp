@@ -180,6 +180,8 @@ void BM_RenderTableGliding(benchmark::State& state) {
     offscreen.render(t.scene);
     int moves = 0;
     double gliding = 0;
+    double drawnWhole = 0;
+    double made = 0;
     for (auto _ : state) {
         if (glides.soDangTruot() == 0) {
             chan::DanhSachBai& row = *rows[static_cast<std::size_t>(moves % 3)];
@@ -200,8 +202,13 @@ void BM_RenderTableGliding(benchmark::State& state) {
         scheduler.frame();
         gliding += static_cast<double>(glides.soDangTruot());
         offscreen.render(t.scene);
+        drawnWhole += static_cast<double>(offscreen.painter().compositesDrawn());
+        made += static_cast<double>(offscreen.painter().compositesMade());
         benchmark::DoNotOptimize(offscreen.pixel(640, 360));
     }
+    // Per frame: subtrees drawn as one picture, and pictures made.
+    state.counters["whole"] = benchmark::Counter(drawnWhole, benchmark::Counter::kAvgIterations);
+    state.counters["made"] = benchmark::Counter(made, benchmark::Counter::kAvgIterations);
     state.counters["gliding"] =
         benchmark::Counter(gliding, benchmark::Counter::kAvgIterations); // cards per frame
     if (!log.errors().empty()) {

@@ -545,6 +545,11 @@ void SqliteStore::StatementDeleter::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
+void SqliteStore::startLibrary() {
+    // A failure here fails the open after it, which says so.
+    sqlite3_initialize();
+}
+
 std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& dir, Log& log,
                                                const Options& options) {
     fs::path path = dir / FILE_NAME;

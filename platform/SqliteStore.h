@@ -68,6 +68,11 @@ public:
     static std::unique_ptr<SqliteStore> open(const std::filesystem::path& dir, Log& log,
                                              const Options& options = {});
 
+    // Starts SQLite, which reads the environment as it starts (where its temporary files go).
+    // Call it before another thread may change the environment while a store opens on this one
+    // (setenv is not safe beside a reader); open() starts it too, and reports a failure.
+    static void startLibrary();
+
     // As open, but when the file cannot be used says so and returns a MemoryStore: the game
     // still runs, and keeps nothing after it exits.
     static std::unique_ptr<Store> openOrMemory(const std::filesystem::path& dir, Log& log,

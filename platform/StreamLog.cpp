@@ -1,6 +1,7 @@
 #include "platform/StreamLog.h"
 
 #include <ostream>
+#include <string>
 
 namespace platform {
 
@@ -16,18 +17,22 @@ void StreamLog::write(std::string_view channel, std::string_view line) {
     if (out_ == nullptr) {
         return;
     }
-    std::ostream& out = *out_;
-    out << channel << ": ";
+    // One write a line: standard error is unbuffered, and a pipe reading it would otherwise
+    // wake for every character.
+    std::string text;
+    text.reserve(channel.size() + line.size() + 3);
+    text.append(channel).append(": ");
     for (const char c : line) {
         if (c == '\n') {
-            out << "\\n";
+            text += "\\n";
         } else if (c == '\r') {
-            out << "\\r";
+            text += "\\r";
         } else {
-            out << c;
+            text += c;
         }
     }
-    out << '\n' << std::flush;
+    text += '\n';
+    *out_ << text << std::flush;
 }
 
 } // namespace platform

@@ -14,6 +14,10 @@ namespace platform::sdl {
 
 namespace {
 
+// The bytes at the head of a picture's key that say how it lies on the screen's pixels (its
+// density and pixel phase); the rest says what is drawn in it.
+constexpr std::size_t RASTER_KEY = sizeof(float) + sizeof(Vec2);
+
 Uint8 channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
@@ -59,7 +63,7 @@ void unpremultiply(Uint8* pixels, int w, int h, int pitch) {
 
 Painter::Painter(SDL_Renderer* renderer, const AssetFiles& files, platform::Log& log,
                  AtlasPixels decodedAtlas)
-    : renderer_(renderer), software_(isSoftware(renderer)), log_(log),
+    : renderer_(renderer), log_(log), software_(isSoftware(renderer)),
       atlas_(decodedAtlas
                  ? Atlas(renderer, std::move(decodedAtlas), files.atlasPicture, files.atlasTable)
                  : Atlas(renderer, files.atlasPicture, files.atlasTable)),
@@ -217,6 +221,7 @@ bool Painter::drawComposite(std::size_t first, std::size_t count, bool inner) {
                   fraction((half_.y - head.world.position.y) * pixelsPerUnit_)};
     }
     put(phase_);
+    static_assert(RASTER_KEY == sizeof density + sizeof phase_);
     for (std::size_t i = first; i < first + count; ++i) {
         const DrawItem& item = items_[i];
         if (item.widget->kind() != Widget::Kind::Sprite) {
@@ -234,31 +239,71 @@ bool Painter::drawComposite(std::size_t first, std::size_t count, bool inner) {
         put(sprite.drawnFillAmount());
         put(colourOf(sprite));
     }
+    const std::size_t hash = std::hash<std::string>{}(key_);
+    auto [it, isNew] = lastSeen_.try_emplace(head.node);
+    Seen& seen = it->second;
+    const bool changed = !isNew && seen.frame + 1 == frame_ && seen.hash != hash;
+    const bool rested = seen.found;
+    seen.hash = hash;
+    seen.frame = frame_;
     const Composites::Picture* picture = composed_.find(key_);
-    if (!picture) {
-        // A subtree seen before with other parts (a card gliding inside the fan, a card just
-        // raised) is drawn part by part until it holds still for a frame: composing it every
-        // frame would cost more than it saves.
-        const std::size_t hash = std::hash<std::string>{}(key_);
-        auto [seen, isNew] = lastSeen_.try_emplace(head.node, Seen{hash, frame_});
-        const bool moving = !isNew && seen->second.hash != hash;
-        seen->second = {hash, frame_};
-        if (moving) {
+    seen.found = picture != nullptr;
+    bool exact = seen.found;
+    if (!picture && changed) {
+        // On its way with the same parts (a card gliding, growing or shrinking): its last
+        // picture, drawn where it is now, stands in until it holds still for a frame, when it is
+        // made again at its own scale and place. A subtree whose parts change frame after frame
+        // (a card gliding inside the fan) is drawn part by part meanwhile. Composing either
+        // every frame would cost more than it saves.
+        const std::string& last = seen.drawn;
+        if (last.size() == key_.size() &&
+            std::equal(last.begin() + RASTER_KEY, last.end(), key_.begin() + RASTER_KEY)) {
+            picture = composed_.find(last);
+        }
+        if (!picture && !rested) {
             return false;
         }
+    }
+    if (!picture) {
         picture = compose(first, count, inner, density);
         if (!picture) {
             return false;
         }
+        exact = true;
         ++compositesMade_;
     }
+    if (exact) {
+        seen.drawn = key_;
+    }
     ++compositesDrawn_;
-    if (picture->texture) {
+    if (!picture->texture) {
+        return true;
+    }
+    const Transform& world = head.world;
+    if (software_ && world.rotation != 0.0f && world.scale.x > 0.0f && world.scale.y > 0.0f) {
+        copyTurned(*picture, world);
+    } else {
         Fan::whole(picture->size, fan_);
-        add(picture->texture.get(), fan_, picture->centre, head.world, {255, 255, 255, 255}, 0.0f,
-            0.0f, 1.0f, 1.0f);
+        add(picture->texture.get(), fan_, picture->centre, world, {255, 255, 255, 255}, 0.0f, 0.0f,
+            1.0f, 1.0f);
     }
     return true;
+}
+
+void Painter::copyTurned(const Composites::Picture& picture, const Transform& world) {
+    // SDL's software renderer fills turned triangles a pixel at a time, about three times
+    // slower than it turns a whole picture, so a turned picture (a fan card while the fan
+    // spreads) is copied turned; it takes the nearest texel, as the triangles do.
+    flush();
+    const Vec2 centre = world.apply(picture.centre);
+    const float w = picture.size.x * world.scale.x;
+    const float h = picture.size.y * world.scale.y;
+    const SDL_FRect to{centre.x + half_.x - w / 2.0f, half_.y - centre.y - h / 2.0f, w, h};
+    SDL_Texture* texture = picture.texture.get();
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &to, -world.rotation, nullptr, SDL_FLIP_NONE);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    ++batches_;
 }
 
 const Composites::Picture* Painter::compose(std::size_t first, std::size_t count, bool inner,

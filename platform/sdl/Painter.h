@@ -66,6 +66,7 @@ private:
     void drawSprite(const Sprite& sprite, const Transform& world);
     // Draws items [first, first + count), one subtree, as one picture; false when it cannot.
     bool drawComposite(std::size_t first, std::size_t count, bool inner);
+    void copyTurned(const Composites::Picture& picture, const Transform& world);
     // Composes those items into a new picture under key_; null when they cannot be one.
     const Composites::Picture* compose(std::size_t first, std::size_t count, bool inner,
                                        float density);
@@ -80,8 +81,8 @@ private:
     void flush();
 
     SDL_Renderer* renderer_;
-    bool software_;
     platform::Log& log_;
+    bool software_;
     Atlas atlas_;
     TextCache text_;
     Pictures pictures_;
@@ -99,10 +100,13 @@ private:
     Composites composed_;
     float pixelsPerUnit_ = 1.0f;
     std::unordered_map<const Node*, std::size_t> groupSizes_;
-    // Each subtree's parts (a hash of its key) when it was last drawn, and that frame.
+    // Each subtree as it was last drawn: its key's hash, that frame, whether its picture was
+    // already made then (it rested), and the key of the last picture made or found for it.
     struct Seen {
         std::size_t hash = 0;
         std::uint64_t frame = 0;
+        bool found = false;
+        std::string drawn;
     };
     std::unordered_map<const Node*, Seen> lastSeen_;
     std::uint64_t frame_ = 0;

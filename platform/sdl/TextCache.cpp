@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace platform::sdl {
 
@@ -31,10 +32,17 @@ TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path fontFile)
         throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
     }
     try {
-        fontBytes_.reset(SDL_LoadFile(fontFile_.string().c_str(), &fontSize_));
-        if (!fontBytes_ || !font(24)) {
-            throw std::runtime_error("cannot open the font " + fontFile_.string() + ": " +
-                                     TTF_GetError());
+        std::string why;
+        try {
+            fontBytes_.emplace(fontFile_);
+        } catch (const std::runtime_error& e) {
+            why = e.what();
+        }
+        if (fontBytes_ && !font(24)) {
+            why = TTF_GetError();
+        }
+        if (!why.empty()) {
+            throw std::runtime_error("cannot open the font " + fontFile_.string() + ": " + why);
         }
     } catch (...) {
         TTF_Quit();
@@ -60,7 +68,7 @@ TTF_Font* TextCache::font(int pixelSize) {
         }
         return font_.get();
     }
-    SDL_RWops* in = SDL_RWFromConstMem(fontBytes_.get(), static_cast<int>(fontSize_));
+    SDL_RWops* in = SDL_RWFromConstMem(fontBytes_->data(), static_cast<int>(fontBytes_->size()));
     if (!in) {
         return nullptr;
     }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/Label.h"
+#include "platform/MappedFile.h"
 #include "platform/sdl/Handles.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,10 +55,9 @@ private:
 
     SDL_Renderer* renderer_;
     std::filesystem::path fontFile_;
-    // The font file, read once: the font engine reads from memory instead of going back to the
-    // file for each small read it makes.
-    std::unique_ptr<void, void (*)(void*)> fontBytes_{nullptr, SDL_free};
-    std::size_t fontSize_ = 0;
+    // The font file, mapped: the font engine reads from memory instead of going back to the
+    // file for each small read it makes, and only the parts it reads are brought in.
+    std::optional<MappedFile> fontBytes_;
     FontHandle font_;
     int fontPixelSize_ = 0;
     std::map<std::string, Entry, std::less<>> texts_;

@@ -35,6 +35,9 @@ Window::Window(const Options& options, const AssetFiles& files, platform::Log& l
     if (!start) {
         start = std::make_unique<WindowStart>(options.appId, options.software, files);
     }
+    // SDL_QUIT then comes only from SIGINT/SIGTERM (SDL's handlers) or the session ending, and
+    // the close button is the window's own event, which the screen may answer with a question.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw sdlError("cannot start SDL video");
     }
@@ -299,10 +302,14 @@ void Window::run(ScreenDirector& screens, Scheduler& scheduler,
 void Window::handle(const SDL_Event& event, ScreenDirector& screens, Scene* scene) {
     switch (event.type) {
     case SDL_QUIT:
-        screens.pressClose();
+        // Nobody is at the window to answer a question: end as a confirmed close does.
+        log_.info("asked to end (a signal or the session's end)");
+        screens.quit();
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+            screens.pressClose();
+        } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             capDrawingSize();
             int w = 0;
             int h = 0;

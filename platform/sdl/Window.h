@@ -23,7 +23,8 @@ namespace platform::sdl {
 // differ. Mouse clicks and touches are taps routed to the scene's buttons, keys press the
 // buttons bound to them (named "Ctrl+N" and the like while Ctrl is held; the mouse wheel
 // presses "Up" and "Down"), Escape (and a phone's back key) is the back key, F11 switches full
-// screen, and closing the window goes to the screen's close handler.
+// screen, and closing the window goes to the screen's close handler. SIGINT and SIGTERM (Ctrl-C,
+// the session's end) quit without asking, so the caller saves as after a confirmed close.
 //
 // The loop sleeps in SDL_WaitEventTimeout until input comes, the next scheduled task is due, or
 // the next frame while something moves (the scene changed within the last moments, or an actor

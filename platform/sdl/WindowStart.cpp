@@ -3,9 +3,18 @@
 #include "platform/sdl/Atlas.h"
 
 #include <SDL.h>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace platform::sdl {
+
+namespace {
+
+// libX11's choice of the Compose table, read when an input method opens.
+constexpr const char* COMPOSE_FILE = "XCOMPOSEFILE";
+
+} // namespace
 
 WindowStart::WindowStart(const std::string& appId, bool software, const AssetFiles& files)
     : atlas_(std::async(std::launch::async,
@@ -23,7 +32,21 @@ WindowStart::WindowStart(const std::string& appId, bool software, const AssetFil
     if (software || (driverAsked && std::string(driverAsked) == "software")) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
+    // The game reads keys, never typed text, yet SDL's X11 start opens an input method, which
+    // parses the locale's whole Compose table (about a third of the time to the first frame)
+    // for sequences the game never asks for. It opens with an empty table; the player's own
+    // setting is back as soon as SDL has started, so the programs the game runs (the browser
+    // a link opens) inherit it untouched.
+    const char* composeFile = std::getenv(COMPOSE_FILE);
+    const std::optional<std::string> playersComposeFile =
+        composeFile ? std::optional<std::string>(composeFile) : std::nullopt;
+    ::setenv(COMPOSE_FILE, "/dev/null", 1);
     video_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (playersComposeFile) {
+        ::setenv(COMPOSE_FILE, playersComposeFile->c_str(), 1);
+    } else {
+        ::unsetenv(COMPOSE_FILE);
+    }
 }
 
 WindowStart::~WindowStart() {

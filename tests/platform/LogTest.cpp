@@ -50,6 +50,27 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{true, "two\nlines\r", "error: two\\nlines\\r\n"},
                       LineCase{false, "Chánh Tổng", "info: Chánh Tổng\n"}));
 
+// Standard error writes whatever reaches it at once: a line goes to the stream in one piece,
+// so a reader (a pipe) sees each line whole and wakes once for it.
+TEST(StreamLog, HandsTheStreamEachLineInOnePiece) {
+    struct Pieces : std::streambuf {
+        std::vector<std::string> seen;
+        std::streamsize xsputn(const char* s, std::streamsize n) override {
+            seen.emplace_back(s, static_cast<std::size_t>(n));
+            return n;
+        }
+        int_type overflow(int_type c) override {
+            seen.emplace_back(1, traits_type::to_char_type(c));
+            return c;
+        }
+    } pieces;
+    std::ostream out(&pieces);
+    StreamLog log(out);
+    log.info("first frame shown");
+    log.error("two\nlines");
+    EXPECT_THAT(pieces.seen, ElementsAre("info: first frame shown\n", "error: two\\nlines\n"));
+}
+
 class FileLogTest : public ::testing::Test {
 protected:
     fs::path dir = fs::temp_directory_path() /

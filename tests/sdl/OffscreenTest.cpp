@@ -460,3 +460,34 @@ TEST_F(OffscreenTest, OnePictureBlendsItsSoftEdgesAndWaitsForAStillSubtree) {
     EXPECT_EQ(one.painter().compositesMade(), 0u);
     EXPECT_EQ(one.painter().compositesDrawn(), 1u);
 }
+
+// A subtree on its way keeps its parts: while it glides (a fraction of a pixel each frame) and
+// grows, its last picture stands in, made nowhere anew; once it holds still for a frame it is
+// made again at its own place and scale, and looks exactly as a first drawing of it there.
+TEST_F(OffscreenTest, AGlidingSubtreeIsDrawnFromItsLastPictureUntilItRests) {
+    sprite(scene.root(), "blue", {}, {1280.0f, 720.0f}, -1);
+    Node& card = scene.root().addChild<Node>("card");
+    card.setDrawnAsOne(true);
+    sprite(card, "white", {}, {100.0f, 160.0f}, 0);
+    sprite(card, "red", {0.0f, 40.0f}, {30.0f, 30.0f}, 1);
+    Offscreen one(files, log);
+    one.render(scene);
+    ASSERT_EQ(one.painter().compositesMade(), 1u);
+    for (int frame = 1; frame <= 4; ++frame) {
+        card.setPosition(0.3f * static_cast<float>(frame), -0.45f * static_cast<float>(frame));
+        card.setScale(1.0f + 0.05f * static_cast<float>(frame));
+        one.render(scene);
+        EXPECT_EQ(one.painter().compositesMade(), 0u) << "gliding, frame " << frame;
+        EXPECT_EQ(one.painter().compositesDrawn(), 1u) << "gliding, frame " << frame;
+        EXPECT_EQ(at(one, 0.0f, 40.0f * card.scale().y), RED) << "gliding, frame " << frame;
+    }
+    one.render(scene);
+    EXPECT_EQ(one.painter().compositesMade(), 1u) << "held still for a frame";
+    Offscreen fresh(files, log);
+    fresh.render(scene);
+    for (int y = 360 - 110; y <= 360 + 110; ++y) {
+        for (int x = 640 - 75; x <= 640 + 75; ++x) {
+            ASSERT_EQ(one.pixel(x, y), fresh.pixel(x, y)) << "at rest, at " << x << ", " << y;
+        }
+    }
+}

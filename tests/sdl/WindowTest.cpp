@@ -9,7 +9,10 @@
 #include "platform/Screen.h"
 #include "platform/ScreenDirector.h"
 #include "platform/Sprite.h"
+#include "platform/sdl/WindowStart.h"
 
+#include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -335,13 +338,76 @@ TEST_F(WindowTest, CtrlKeysTheWheelAndClosingGoToTheScreen) {
             wheel.type = SDL_MOUSEWHEEL;
             wheel.wheel.y = -1;
             push(wheel);
-            SDL_Event quit{};
-            quit.type = SDL_QUIT;
-            push(quit);
-            push(quit);
+            SDL_Event close{};
+            close.type = SDL_WINDOWEVENT;
+            close.window.event = SDL_WINDOWEVENT_CLOSE;
+            close.window.windowID = SDL_GetWindowID(window->handle());
+            push(close);
+            push(close);
         }
     });
     window->run(screens, scheduler);
     EXPECT_EQ(record, (std::vector<std::string>{"ctrl+b", "down", "close", "close"}));
     EXPECT_TRUE(screens.quitRequested());
+}
+
+// Ctrl-C in a terminal and the session's end (SIGINT, SIGTERM) end the loop without asking the
+// screen, whose close handler would wait for an answer nobody gives; the close button still
+// asks. Each signal is raised at the process while the loop runs.
+TEST_F(WindowTest, SignalsEndTheLoopWithoutAskingTheScreen) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        ScreenDirector director{log, 1280, 720};
+        std::vector<std::string> seen;
+        std::unique_ptr<Window> window = open(640, 360);
+        director.add("Test", [&] {
+            return std::make_unique<TestScreen>(
+                scheduler, director, seen, [&](TestScreen&, int frame) {
+                    if (frame == 1) {
+                        director.setCloseHandler([&] { seen.push_back("close"); });
+                        SDL_Event close{};
+                        close.type = SDL_WINDOWEVENT;
+                        close.window.event = SDL_WINDOWEVENT_CLOSE;
+                        close.window.windowID = SDL_GetWindowID(window->handle());
+                        push(close);
+                    } else if (frame == 3) {
+                        ASSERT_EQ(std::raise(signal), 0);
+                    } else if (frame > 50) {
+                        seen.push_back("still running");
+                        director.quit();
+                    }
+                    pushWake();
+                });
+        });
+        director.load("Test");
+        window->run(director, scheduler);
+        director.close();
+        EXPECT_EQ(seen, std::vector<std::string>{"close"});
+        EXPECT_TRUE(director.quitRequested());
+        EXPECT_TRUE(log.contains("asked to end"));
+    }
+}
+
+// The window's start opens SDL's video with an empty Compose table; the player's own setting,
+// or its absence, is what the rest of the program (and the programs it runs) sees afterwards.
+TEST_F(WindowTest, TheStartLeavesThePlayersComposeSettingAsItFound) {
+    for (const char* players : {"/home/someone/.XCompose", static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(players ? players : "unset");
+        if (players) {
+            ::setenv("XCOMPOSEFILE", players, 1);
+        } else {
+            ::unsetenv("XCOMPOSEFILE");
+        }
+        {
+            platform::sdl::WindowStart start("", true, AssetFiles::in(dir.path()));
+            EXPECT_TRUE(start.takeAtlas());
+        }
+        const char* after = std::getenv("XCOMPOSEFILE");
+        if (players) {
+            EXPECT_STREQ(after, players);
+        } else {
+            EXPECT_EQ(after, nullptr);
+        }
+    }
+    ::unsetenv("XCOMPOSEFILE");
 }
