@@ -217,16 +217,24 @@ void BM_RenderTableGliding(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderTableGliding)->Unit(benchmark::kMillisecond);
 
+// SDL's software renderer drawing into a picture of its own, for the atlas's benchmarks.
+struct SoftwareRenderer {
+    explicit SoftwareRenderer(int w = 8, int h = 8)
+        : target(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(target.get())) {}
+    platform::sdl::SurfaceHandle target;
+    platform::sdl::RendererHandle renderer;
+};
+
 // Start-up: the atlas picture decoded, converted and made textures (every page), as the window
 // does it over its first frames, from the PNG (argument 0) and from its QOI copy (argument 1).
 void BM_LoadAtlas(benchmark::State& state) {
     const std::filesystem::path dir(CHAN_ASSET_DIR);
     const auto picture = dir / (state.range(0) == 0 ? "cards.png" : "cards.qoi");
-    platform::sdl::SurfaceHandle target(
-        SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888));
-    platform::sdl::RendererHandle renderer(SDL_CreateSoftwareRenderer(target.get()));
+    const SoftwareRenderer software(1280, 720);
+    SDL_Renderer* renderer = software.renderer.get();
     for (auto _ : state) {
-        platform::sdl::Atlas atlas(renderer.get(), picture, dir / "cards.atlas");
+        platform::sdl::Atlas atlas(renderer, picture, dir / "cards.atlas");
         atlas.uploadAll();
         benchmark::DoNotOptimize(atlas.pagesMade());
     }
@@ -239,9 +247,8 @@ BENCHMARK(BM_LoadAtlas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // made textures as elsewhere (argument 0).
 void BM_PackCardFaces(benchmark::State& state) {
     const std::filesystem::path dir(CHAN_ASSET_DIR);
-    platform::sdl::SurfaceHandle target(
-        SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
-    platform::sdl::RendererHandle renderer(SDL_CreateSoftwareRenderer(target.get()));
+    const SoftwareRenderer software;
+    SDL_Renderer* renderer = software.renderer.get();
     const platform::sdl::AtlasPixels decoded = platform::sdl::Atlas::decode(dir / "cards.qoi");
     const SDL_Surface& whole = *decoded.surface();
     std::unique_ptr<platform::sdl::Atlas> atlas;
@@ -251,7 +258,7 @@ void BM_PackCardFaces(benchmark::State& state) {
         // A copy of the decoded picture each time: the atlas gives its rows back.
         platform::sdl::SurfaceHandle copy(SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&whole),
                                                                    SDL_PIXELFORMAT_ARGB8888, 0));
-        atlas = std::make_unique<platform::sdl::Atlas>(renderer.get(),
+        atlas = std::make_unique<platform::sdl::Atlas>(renderer,
                                                        platform::sdl::AtlasPixels(std::move(copy)),
                                                        dir / "cards.qoi", dir / "cards.atlas");
         state.ResumeTiming();
@@ -272,10 +279,9 @@ BENCHMARK(BM_PackCardFaces)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // two faces drawn in turn with room for one, so every draw unpacks.
 void BM_UnpackCardFace(benchmark::State& state) {
     const std::filesystem::path dir(CHAN_ASSET_DIR);
-    platform::sdl::SurfaceHandle target(
-        SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
-    platform::sdl::RendererHandle renderer(SDL_CreateSoftwareRenderer(target.get()));
-    platform::sdl::Atlas atlas(renderer.get(), dir / "cards.qoi", dir / "cards.atlas");
+    const SoftwareRenderer software;
+    SDL_Renderer* renderer = software.renderer.get();
+    platform::sdl::Atlas atlas(renderer, dir / "cards.qoi", dir / "cards.atlas");
     atlas.packLargeSprites(1);
     const platform::sdl::SpriteTable::Rect faces[] = {*atlas.find("5-van"), *atlas.find("8-sach")};
     std::size_t i = 0;
