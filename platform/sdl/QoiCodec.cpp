@@ -16,6 +16,29 @@ namespace {
 // several threads would queue for the system's mappings).
 thread_local unsigned char* ownBuffer = nullptr;
 
+// A mapping of the thread's own that grows as needed. Not the heap: freeing blocks this size
+// would raise the allocator's threshold for mapping blocks of their own, leaving later
+// pictures of that size in the heap for good.
+class Scratch {
+public:
+    Scratch() = default;
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    ~Scratch() { AtlasPixels::unmap(bytes_, size_); }
+    unsigned char* get(std::size_t size) {
+        if (size > size_) {
+            AtlasPixels::unmap(bytes_, size_);
+            bytes_ = static_cast<unsigned char*>(AtlasPixels::map(size));
+            size_ = bytes_ ? size : 0;
+        }
+        return bytes_;
+    }
+
+private:
+    unsigned char* bytes_ = nullptr;
+    std::size_t size_ = 0;
+};
+
 void* allocate(std::size_t size) {
     void* own = std::exchange(ownBuffer, nullptr);
     return own ? own : AtlasPixels::map(size);
@@ -64,9 +87,12 @@ bool QoiCodec::decodeInto(std::span<const unsigned char> data, void* pixels, int
         return false;
     }
     const std::size_t row = std::size_t(w) * 4;
-    thread_local std::vector<unsigned char> decoded;
-    decoded.resize(row * std::size_t(h));
-    ownBuffer = decoded.data();
+    thread_local Scratch scratch;
+    unsigned char* decoded = scratch.get(row * std::size_t(h));
+    if (!decoded) {
+        return false;
+    }
+    ownBuffer = decoded;
     qoi_desc desc{};
     const void* picture = qoi_decode(data.data(), static_cast<int>(data.size()), &desc, 4);
     ownBuffer = nullptr;
@@ -75,7 +101,7 @@ bool QoiCodec::decodeInto(std::span<const unsigned char> data, void* pixels, int
     }
     for (int y = 0; y < h; ++y) {
         std::memcpy(static_cast<unsigned char*>(pixels) + std::ptrdiff_t(y) * pitch,
-                    decoded.data() + y * row, row);
+                    decoded + y * row, row);
     }
     return true;
 }
@@ -83,19 +109,23 @@ bool QoiCodec::decodeInto(std::span<const unsigned char> data, void* pixels, int
 std::vector<unsigned char> QoiCodec::encode(const void* pixels, int w, int h, int pitch) {
     // The encoder reads its rows back to back.
     const std::size_t row = std::size_t(w) * 4;
-    thread_local std::vector<unsigned char> rows;
-    thread_local std::vector<unsigned char> out;
-    rows.resize(row * std::size_t(h));
+    thread_local Scratch rowScratch;
+    thread_local Scratch outScratch;
+    unsigned char* rows = rowScratch.get(row * std::size_t(h));
+    // The encoder's largest possible output.
+    unsigned char* out =
+        outScratch.get(row * std::size_t(h) * 5 / 4 + QOI_HEADER_SIZE + sizeof(qoi_padding));
+    if (!rows || !out) {
+        return {};
+    }
     for (int y = 0; y < h; ++y) {
-        std::memcpy(rows.data() + y * row,
+        std::memcpy(rows + y * row,
                     static_cast<const unsigned char*>(pixels) + std::ptrdiff_t(y) * pitch, row);
     }
     const qoi_desc desc{static_cast<unsigned int>(w), static_cast<unsigned int>(h), 4, QOI_SRGB};
-    // The encoder's largest possible output.
-    out.resize(row * std::size_t(h) * 5 / 4 + QOI_HEADER_SIZE + sizeof(qoi_padding));
-    ownBuffer = out.data();
+    ownBuffer = out;
     int length = 0;
-    auto* bytes = static_cast<unsigned char*>(qoi_encode(rows.data(), &desc, &length));
+    auto* bytes = static_cast<unsigned char*>(qoi_encode(rows, &desc, &length));
     ownBuffer = nullptr;
     if (!bytes) {
         return {};
