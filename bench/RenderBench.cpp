@@ -22,6 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -216,22 +217,82 @@ void BM_RenderTableGliding(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderTableGliding)->Unit(benchmark::kMillisecond);
 
+// SDL's software renderer drawing into a picture of its own, for the atlas's benchmarks.
+struct SoftwareRenderer {
+    explicit SoftwareRenderer(int w = 8, int h = 8)
+        : target(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(target.get())) {}
+    platform::sdl::SurfaceHandle target;
+    platform::sdl::RendererHandle renderer;
+};
+
 // Start-up: the atlas picture decoded, converted and made textures (every page), as the window
 // does it over its first frames, from the PNG (argument 0) and from its QOI copy (argument 1).
 void BM_LoadAtlas(benchmark::State& state) {
     const std::filesystem::path dir(CHAN_ASSET_DIR);
     const auto picture = dir / (state.range(0) == 0 ? "cards.png" : "cards.qoi");
-    platform::sdl::SurfaceHandle target(
-        SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888));
-    platform::sdl::RendererHandle renderer(SDL_CreateSoftwareRenderer(target.get()));
+    const SoftwareRenderer software(1280, 720);
+    SDL_Renderer* renderer = software.renderer.get();
     for (auto _ : state) {
-        platform::sdl::Atlas atlas(renderer.get(), picture, dir / "cards.atlas");
+        platform::sdl::Atlas atlas(renderer, picture, dir / "cards.atlas");
         atlas.uploadAll();
         benchmark::DoNotOptimize(atlas.pagesMade());
     }
     state.SetLabel(picture.filename().string());
 }
 BENCHMARK(BM_LoadAtlas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The software renderer's start: the card faces packed from the decoded picture (on other
+// threads, taken in before the first page is made; argument 1) against the cards' two pages
+// made textures as elsewhere (argument 0).
+void BM_PackCardFaces(benchmark::State& state) {
+    const std::filesystem::path dir(CHAN_ASSET_DIR);
+    const SoftwareRenderer software;
+    SDL_Renderer* renderer = software.renderer.get();
+    const platform::sdl::AtlasPixels decoded = platform::sdl::Atlas::decode(dir / "cards.qoi");
+    const SDL_Surface& whole = *decoded.surface();
+    std::unique_ptr<platform::sdl::Atlas> atlas;
+    for (auto _ : state) {
+        state.PauseTiming();
+        atlas.reset();
+        // A copy of the decoded picture each time: the atlas gives its rows back.
+        platform::sdl::SurfaceHandle copy(SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&whole),
+                                                                   SDL_PIXELFORMAT_ARGB8888, 0));
+        atlas = std::make_unique<platform::sdl::Atlas>(renderer,
+                                                       platform::sdl::AtlasPixels(std::move(copy)),
+                                                       dir / "cards.qoi", dir / "cards.atlas");
+        state.ResumeTiming();
+        if (state.range(0) == 1) {
+            atlas->packLargeSprites(8);
+        }
+        // A card from each row.
+        benchmark::DoNotOptimize(atlas->source(*atlas->find("nen")).texture);
+        benchmark::DoNotOptimize(atlas->source(*atlas->find("8-sach")).texture);
+    }
+    state.counters["packed_kB"] = static_cast<double>(atlas->packedBytes()) / 1024.0;
+    atlas.reset();
+}
+BENCHMARK(BM_PackCardFaces)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A card face unpacked from its compressed form into a texture of its own, as the software
+// renderer does when a card is composed or moves and its face is not among the textures kept:
+// two faces drawn in turn with room for one, so every draw unpacks.
+void BM_UnpackCardFace(benchmark::State& state) {
+    const std::filesystem::path dir(CHAN_ASSET_DIR);
+    const SoftwareRenderer software;
+    SDL_Renderer* renderer = software.renderer.get();
+    platform::sdl::Atlas atlas(renderer, dir / "cards.qoi", dir / "cards.atlas");
+    atlas.packLargeSprites(1);
+    const platform::sdl::SpriteTable::Rect faces[] = {*atlas.find("5-van"), *atlas.find("8-sach")};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(atlas.source(faces[i++ % 2]).texture);
+    }
+    if (!atlas.error().empty()) {
+        state.SkipWithError(atlas.error().c_str());
+    }
+}
+BENCHMARK(BM_UnpackCardFace)->Unit(benchmark::kMicrosecond);
 
 // The part of it the window runs on its decoding thread: the QOI picture to ARGB8888 pixels.
 void BM_DecodeAtlasQoi(benchmark::State& state) {

@@ -10,8 +10,9 @@ include(GNUInstallDirs)
 set(CHAN_APP_ID vn.chan.Chan)
 
 install(TARGETS chan RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The game finds its assets at ../share/chan from its binary, whatever the prefix.
-install(FILES assets/cards.png assets/cards.atlas assets/icon.png
+# The game finds its assets at ../share/chan from its binary, whatever the prefix. It reads the
+# atlas's QOI copy itself; the PNG is there for a folder without it.
+install(FILES assets/cards.qoi assets/cards.png assets/cards.atlas assets/icon.qoi
         DESTINATION ${CMAKE_INSTALL_DATADIR}/chan)
 install(DIRECTORY assets/sounds DESTINATION ${CMAKE_INSTALL_DATADIR}/chan)
 install(FILES desktop/${CHAN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

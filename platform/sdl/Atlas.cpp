@@ -1,6 +1,7 @@
 #include "platform/sdl/Atlas.h"
 
 #include "platform/sdl/ImageLibrary.h"
+#include "platform/sdl/QoiCodec.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,16 +9,9 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 #include <utility>
-
-// The reference QOI decoder (a header of Debian's libqoi-dev), decoding into a mapping of the
-// atlas's own, which gives its rows back band by band as they are uploaded. Only its decoder is
-// used here: nothing it allocates is freed through QOI_FREE.
-#define QOI_IMPLEMENTATION
-#define QOI_NO_STDIO
-#define QOI_MALLOC(size) platform::sdl::AtlasPixels::map(size)
-#define QOI_FREE(p) static_cast<void>(p)
-#include <qoi.h>
 
 namespace platform::sdl {
 
@@ -93,16 +87,15 @@ AtlasPixels decodeQoi(const std::filesystem::path& picture) {
                                         std::to_string(side(8)) + ", more than " +
                                         std::to_string(MAX_SIDE) + " on a side");
     }
-    qoi_desc desc{};
-    auto* pixels = static_cast<Uint8*>(
-        data.size() > INT32_MAX ? nullptr
-                                : qoi_decode(data.data(), static_cast<int>(data.size()), &desc, 4));
+    const QoiCodec::Decoded decoded =
+        QoiCodec::decode({reinterpret_cast<const unsigned char*>(data.data()), data.size()});
+    auto* pixels = static_cast<Uint8*>(decoded.pixels);
     if (!pixels) {
         throw pictureError(picture, "not a QOI picture");
     }
-    const int w = static_cast<int>(desc.width);
-    const int h = static_cast<int>(desc.height);
-    const std::size_t length = std::size_t(w) * std::size_t(h) * 4;
+    const int w = decoded.w;
+    const int h = decoded.h;
+    const std::size_t length = decoded.bytes;
     // Each R, G, B, A in memory becomes one ARGB8888 value, in place.
     for (Uint8* p = pixels; p != pixels + length; p += 4) {
         const Uint32 argb = Uint32(p[3]) << 24 | Uint32(p[0]) << 16 | Uint32(p[1]) << 8 | p[2];
@@ -194,8 +187,8 @@ void Atlas::cutPages() {
     pages_.push_back({top, height_ - top, nullptr, false});
 }
 
-Atlas::Page& Atlas::pageOf(int y) {
-    for (Page& page : pages_) {
+const Atlas::Page& Atlas::pageOf(int y) const {
+    for (const Page& page : pages_) {
         if (y < page.top + page.height) {
             return page;
         }
@@ -203,19 +196,131 @@ Atlas::Page& Atlas::pageOf(int y) {
     return pages_.back();
 }
 
+Atlas::Page& Atlas::pageOf(int y) {
+    return const_cast<Page&>(std::as_const(*this).pageOf(y));
+}
+
 Atlas::Source Atlas::source(const SpriteTable::Rect& rect) {
+    finishPacking();
     Page& page = pageOf(rect.y);
-    if (!page.texture && !page.failed) {
+    if (!page.made() && !page.failed) {
         upload(page);
     }
     const float w = static_cast<float>(width_);
     const float h = static_cast<float>(page.height);
-    return {page.texture.get(), static_cast<float>(rect.x) / w,
-            static_cast<float>(rect.y - page.top) / h, static_cast<float>(rect.x + rect.w) / w,
-            static_cast<float>(rect.y + rect.h - page.top) / h};
+    Source from{page.texture.get(), static_cast<float>(rect.x) / w,
+                static_cast<float>(rect.y - page.top) / h, static_cast<float>(rect.x + rect.w) / w,
+                static_cast<float>(rect.y + rect.h - page.top) / h};
+    if (page.packed && page.done) {
+        const PackedSprites::Unpacked own = packed_->unpack(rect);
+        if (!own.texture) {
+            error_ = "cannot make a texture of the sprite at " + std::to_string(rect.x) + ", " +
+                     std::to_string(rect.y) + " of " + picture_.string() + ": " + SDL_GetError();
+        }
+        from.texture = own.texture;
+        from.own = true;
+        from.pageW = width_;
+        from.pageH = page.height;
+        from.left = own.x;
+        from.top = own.y - page.top;
+        from.w = own.w;
+        from.h = own.h;
+    }
+    return from;
+}
+
+bool Atlas::isPacked(const SpriteTable::Rect& rect) const {
+    return pageOf(rect.y).packed;
+}
+
+void Atlas::packLargeSprites(std::size_t textures) {
+    packed_ = std::make_unique<PackedSprites>(renderer_, textures);
+    for (Page& page : pages_) {
+        bool large = false;
+        for (const auto& [name, rect] : table_.all()) {
+            if (rect.y >= page.top && rect.y < page.top + page.height) {
+                large = rect.w * rect.h >= PACK_PIXELS;
+                if (!large) {
+                    break;
+                }
+            }
+        }
+        page.packed = large && !page.made();
+    }
+    // Encoded at once on other threads, so the first frame does not wait for it; the rows go
+    // back as soon as they are, and before any other page becomes a texture, so the decoded
+    // picture is never whole beside the textures.
+    SDL_Surface* whole = pixels_.surface();
+    std::vector<SpriteTable::Rect> sprites;
+    for (const auto& [name, rect] : table_.all()) {
+        if (pageOf(rect.y).packed) {
+            sprites.push_back(rect);
+        }
+    }
+    if (!whole || sprites.empty()) {
+        for (Page& page : pages_) {
+            page.packed = false;
+        }
+        return;
+    }
+    const std::size_t tasks = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1,
+                                                      std::min(ENCODERS, sprites.size()));
+    for (std::size_t t = 0; t < tasks; ++t) {
+        std::vector<SpriteTable::Rect> share;
+        for (std::size_t i = t; i < sprites.size(); i += tasks) {
+            share.push_back(sprites[i]);
+        }
+        auto encode = [whole, share = std::move(share)] {
+            std::vector<Encoded> done;
+            for (const SpriteTable::Rect& rect : share) {
+                done.push_back({rect, PackedSprites::encode(rect, *whole)});
+            }
+            return done;
+        };
+        try {
+            encoding_.push_back(std::async(std::launch::async, encode));
+        } catch (const std::system_error&) {
+            // No thread to be had: encoded when first needed, on this one.
+            encoding_.push_back(std::async(std::launch::deferred, encode));
+        }
+    }
+}
+
+void Atlas::finishPacking() {
+    if (encoding_.empty()) {
+        return;
+    }
+    auto tasks = std::move(encoding_);
+    encoding_.clear();
+    for (auto& task : tasks) {
+        for (Encoded& sprite : task.get()) {
+            packed_->add(sprite.rect, std::move(sprite.packed));
+        }
+    }
+    for (Page& page : pages_) {
+        if (!page.packed) {
+            continue;
+        }
+        const bool held = std::all_of(table_.all().begin(), table_.all().end(), [&](const auto& s) {
+            return s.second.y < page.top || s.second.y >= page.top + page.height ||
+                   packed_->holds(s.second);
+        });
+        if (held) {
+            page.done = true;
+            pixels_.release(page.top, page.height);
+        } else {
+            // Drawn from a texture of its rows, as on any other renderer.
+            page.packed = false;
+        }
+    }
+    dropPixelsWhenDone();
 }
 
 void Atlas::upload(Page& page) {
+    finishPacking();
+    if (page.made()) {
+        return;
+    }
     copyOpaque(page);
     SDL_Surface* whole = pixels_.surface();
     SurfaceHandle rows(whole ? SDL_CreateRGBSurfaceWithFormatFrom(
@@ -276,6 +381,7 @@ SDL_Texture* Atlas::opaqueCopy(std::string_view name) {
         return nullptr;
     }
     if (!it->second.tried) {
+        finishPacking();
         makeOpaqueCopy(it->first, it->second);
         dropPixelsWhenDone();
     }
@@ -288,11 +394,12 @@ void Atlas::keepWhole() {
 }
 
 void Atlas::uploadAll() {
+    finishPacking();
     for (auto& [name, copy] : opaque_) {
         makeOpaqueCopy(name, copy);
     }
     for (Page& page : pages_) {
-        if (!page.texture && !page.failed) {
+        if (!page.made() && !page.failed) {
             upload(page);
         }
     }
@@ -303,14 +410,14 @@ void Atlas::dropPixelsWhenDone() {
                         std::all_of(opaque_.begin(), opaque_.end(),
                                     [](const auto& item) { return item.second.tried; });
     if (copied && std::all_of(pages_.begin(), pages_.end(),
-                              [](const Page& page) { return page.texture || page.failed; })) {
+                              [](const Page& page) { return page.made() || page.failed; })) {
         pixels_ = {};
     }
 }
 
 std::size_t Atlas::pagesMade() const {
-    return static_cast<std::size_t>(std::count_if(
-        pages_.begin(), pages_.end(), [](const Page& page) { return page.texture != nullptr; }));
+    return static_cast<std::size_t>(
+        std::count_if(pages_.begin(), pages_.end(), [](const Page& page) { return page.made(); }));
 }
 
 } // namespace platform::sdl

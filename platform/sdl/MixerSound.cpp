@@ -60,6 +60,13 @@ void MixerSound::start() {
         return;
     }
     subsystem_ = true;
+    // Where no device opens (no sound card, no sound server), the mixer and the codecs it links
+    // would only cost their memory and their loading: a device opened and closed first, as the
+    // mixer would open it, tells. No device listed proves nothing: some drivers list none.
+    if (!deviceOpens()) {
+        log_.error(std::string("no audio, the game stays silent: ") + SDL_GetError());
+        return;
+    }
     try {
         mix_ = std::make_unique<Library>(library_);
     } catch (const std::runtime_error& e) {
@@ -68,13 +75,32 @@ void MixerSound::start() {
     }
     // After a failed open the subsystem stays up until the sound goes: shutting it down waits
     // for SDL's device-watch thread, a pause the player would see at start-up.
-    if (mix_->openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (mix_->openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, CHUNK_SAMPLES) != 0) {
         log_.error(std::string("no audio, the game stays silent: ") + Mix_GetError());
         return;
     }
     open_ = true;
     mix_->allocateChannels(16);
     setVolume(volume_);
+}
+
+bool MixerSound::deviceOpens() {
+    // The mixer's own request (Mix_OpenAudio): its default rate and format, stereo, and leave to
+    // change the rate and the channels.
+    SDL_AudioSpec want{};
+    want.freq = MIX_DEFAULT_FREQUENCY;
+    want.format = MIX_DEFAULT_FORMAT;
+    want.channels = 2;
+    want.samples = CHUNK_SAMPLES;
+    SDL_AudioSpec got{};
+    const SDL_AudioDeviceID device =
+        SDL_OpenAudioDevice(nullptr, 0, &want, &got,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    if (device == 0) {
+        return false;
+    }
+    SDL_CloseAudioDevice(device);
+    return true;
 }
 
 MixerSound::~MixerSound() {

@@ -21,7 +21,8 @@ namespace platform::sdl {
 // Opening the audio device can take a long time (and failing to, longer still), so a window
 // makes the sound with Start::Later and calls start() once its first frame is on the screen;
 // until then clips are not heard. SDL2_mixer itself (and the dozens of codec and sound-server
-// libraries it pulls in) is loaded by start() too, not when the program starts.
+// libraries it pulls in) is loaded by start() too, not when the program starts, and only once an
+// audio device has been seen to open.
 class MixerSound final : public platform::Sound {
 public:
     enum class Start { Now, Later };
@@ -50,6 +51,11 @@ private:
     using ChunkHandle = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
 
     Mix_Chunk* clip(std::string_view name);
+    // Whether SDL opens an audio device as the mixer would ask for it; the device is closed
+    // again. False leaves SDL's error set.
+    static bool deviceOpens();
+
+    static constexpr int CHUNK_SAMPLES = 1024;
 
     std::filesystem::path clipDir_;
     platform::Log& log_;

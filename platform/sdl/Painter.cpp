@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <span>
 #include <string_view>
 
 namespace platform::sdl {
@@ -40,6 +42,23 @@ Uint32 opaqueFormat(SDL_Renderer* renderer) {
     return format;
 }
 
+// Blending over a clear picture leaves each colour multiplied by its coverage; dividing it back
+// out makes the picture blend onto the table as its parts would have, soft edges too.
+void unpremultiply(Uint8* pixels, int w, int h, int pitch) {
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(pixels + static_cast<std::ptrdiff_t>(y) * pitch);
+        for (Uint32& pixel : std::span(row, static_cast<std::size_t>(w))) {
+            const Uint32 a = pixel >> 24;
+            if (a == 0 || a == 255) {
+                continue;
+            }
+            auto straight = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
+            pixel = (a << 24) | straight((pixel >> 16) & 0xFF) << 16 |
+                    straight((pixel >> 8) & 0xFF) << 8 | straight(pixel & 0xFF);
+        }
+    }
+}
+
 } // namespace
 
 Painter::Painter(SDL_Renderer* renderer, const AssetFiles& files, platform::Log& log,
@@ -54,6 +73,9 @@ Painter::Painter(SDL_Renderer* renderer, const AssetFiles& files, platform::Log&
         atlas_.keepWhole();
     }
     atlas_.copyOpaqueSpritesAs(opaqueFormat(renderer));
+    if (software_) {
+        atlas_.packLargeSprites(PACKED_TEXTURES);
+    }
 }
 
 void Painter::draw(const Scene& scene, float pixelsPerUnit) {
@@ -144,6 +166,10 @@ void Painter::drawSprite(const Sprite& sprite, const Transform& world) {
         }
     }
     if (!from.texture) {
+        // A packed sprite's texture may give back another, which must not be in the batch.
+        if (atlas_.isPacked(*rect)) {
+            flush();
+        }
         from = atlas_.source(*rect);
     }
     if (!from.texture) {
@@ -157,7 +183,13 @@ void Painter::drawSprite(const Sprite& sprite, const Transform& world) {
         flush();
         SDL_SetTextureBlendMode(from.texture, SDL_BLENDMODE_NONE);
     }
-    add(from.texture, fan_, {}, world, colour, from.u0, from.v0, from.u1, from.v1);
+    const std::size_t start =
+        add(from.texture, fan_, {}, world, colour, from.u0, from.v0, from.u1, from.v1);
+    if (from.own) {
+        for (std::size_t i = start; i < vertices_.size(); ++i) {
+            vertices_[i].tex_coord = from.onOwnTexture(vertices_[i].tex_coord);
+        }
+    }
     if (copy) {
         flush();
         SDL_SetTextureBlendMode(from.texture, SDL_BLENDMODE_BLEND);
@@ -314,8 +346,12 @@ const Composites::Picture* Painter::compose(std::size_t first, std::size_t count
     }
     TextureHandle target(
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
-    TextureHandle texture(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
+    // The software renderer's streaming texture is its picture's own memory, which the pixels
+    // are read straight into; elsewhere one keeps a copy for its whole life, so the pixels go
+    // through a staging buffer that is freed once they are uploaded.
+    TextureHandle texture(SDL_CreateTexture(
+        renderer_, SDL_PIXELFORMAT_ARGB8888,
+        software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h));
     if (!target || !texture) {
         return nullptr;
     }
@@ -337,25 +373,32 @@ const Composites::Picture* Painter::compose(std::size_t first, std::size_t count
     }
     flush();
     half_ = screenHalf;
-    pixels_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    std::vector<Uint32> staging;
+    void* pixels = nullptr;
+    int pitch = w * 4;
+    if (software_) {
+        if (SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) {
+            SDL_SetRenderTarget(renderer_, previous);
+            return nullptr;
+        }
+    } else {
+        staging.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        pixels = staging.data();
+    }
     const int read =
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), w * 4);
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch);
     SDL_SetRenderTarget(renderer_, previous);
+    if (read == 0) {
+        unpremultiply(static_cast<Uint8*>(pixels), w, h, pitch);
+    }
+    if (software_) {
+        SDL_UnlockTexture(texture.get());
+    } else if (read == 0) {
+        SDL_UpdateTexture(texture.get(), nullptr, pixels, pitch);
+    }
     if (read != 0) {
         return nullptr;
     }
-    // Blending over a clear picture leaves each colour multiplied by its coverage; dividing it
-    // back out makes the picture blend onto the table as its parts would have, soft edges too.
-    for (Uint32& pixel : pixels_) {
-        const Uint32 a = pixel >> 24;
-        if (a == 0 || a == 255) {
-            continue;
-        }
-        auto straight = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
-        pixel = (a << 24) | straight((pixel >> 16) & 0xFF) << 16 |
-                straight((pixel >> 8) & 0xFF) << 8 | straight(pixel & 0xFF);
-    }
-    SDL_UpdateTexture(texture.get(), nullptr, pixels_.data(), w * 4);
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     const Vec2 size{static_cast<float>(w) / density, static_cast<float>(h) / density};
@@ -405,16 +448,17 @@ SDL_Color Painter::colourOf(const Widget& widget) {
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
-void Painter::add(SDL_Texture* texture, const Fan& fan, Vec2 offset, const Transform& world,
-                  SDL_Color colour, float u0, float v0, float u1, float v1) {
+std::size_t Painter::add(SDL_Texture* texture, const Fan& fan, Vec2 offset, const Transform& world,
+                         SDL_Color colour, float u0, float v0, float u1, float v1) {
     const std::size_t n = fan.points.size();
     if (n < 3) {
-        return;
+        return vertices_.size();
     }
     if (texture != batchTexture_) {
         flush();
         batchTexture_ = texture;
     }
+    const std::size_t start = vertices_.size();
     auto vertex = [&](std::size_t i) {
         const Vec2 p = world.apply(fan.points[i] + offset);
         const Vec2 uv = fan.picture[i];
@@ -449,7 +493,7 @@ void Painter::add(SDL_Texture* texture, const Fan& fan, Vec2 offset, const Trans
             vertices_.push_back(corner);
         }
         indices_.insert(indices_.end(), {base, base + 1, base + 2, again, base + 2, base + 3});
-        return;
+        return start;
     }
     // A fan of more triangles (a radial fill): each has its own copy of the centre, so no two
     // share an edge and none is taken for a rectangle.
@@ -465,6 +509,7 @@ void Painter::add(SDL_Texture* texture, const Fan& fan, Vec2 offset, const Trans
         }
         indices_.insert(indices_.end(), {own, base + i, base + i + 1});
     }
+    return start;
 }
 
 void Painter::flush() {

@@ -35,6 +35,12 @@ public:
     Painter(SDL_Renderer* renderer, const AssetFiles& files, platform::Log& log,
             AtlasPixels decodedAtlas = {});
 
+    // The card faces the software renderer holds as textures at once (Atlas::packLargeSprites):
+    // a card picture is composed from its face and the shared background, and a moving card is
+    // drawn from them, so a few cover a table; more only spare unpacking when many cards are
+    // composed in one frame.
+    static constexpr std::size_t PACKED_TEXTURES = 8;
+
     // Makes the textures of the atlas pages no frame has drawn from yet (the cards, while the
     // first frame showed the menu), so the screen that needs them opens without that wait.
     void uploadAtlas() { atlas_.uploadAll(); }
@@ -68,9 +74,10 @@ private:
     void drawLabel(const DrawItem& item, const Label& label, float pixelsPerUnit);
     void drawPicture(const DrawItem& item, const TextureWidget& picture);
     // Adds the fan, shifted by offset in the widget's units, to the batch of texture; the fan's
-    // picture coordinates are mapped into [u0, u1] x [v0, v1] of the texture.
-    void add(SDL_Texture* texture, const Fan& fan, Vec2 offset, const Transform& world,
-             SDL_Color colour, float u0, float v0, float u1, float v1);
+    // picture coordinates are mapped into [u0, u1] x [v0, v1] of the texture. Returns the index
+    // of the first vertex it added (the rest follow it to the end of the batch).
+    std::size_t add(SDL_Texture* texture, const Fan& fan, Vec2 offset, const Transform& world,
+                    SDL_Color colour, float u0, float v0, float u1, float v1);
     void flush();
 
     SDL_Renderer* renderer_;
@@ -105,7 +112,6 @@ private:
     std::uint64_t frame_ = 0;
     std::string key_;
     Vec2 phase_; // of the picture being drawn: where it lies within a screen pixel
-    std::vector<Uint32> pixels_;
     std::size_t compositesDrawn_ = 0;
     std::size_t compositesMade_ = 0;
 };

@@ -182,19 +182,12 @@ void Window::showIcon() {
     if (files_.icon.empty()) {
         return;
     }
-    std::unique_ptr<const ImageLibrary> images;
-    std::string why;
+    // Decoded as the atlas is: a QOI icon without the picture library and its codecs.
     try {
-        images = ImageLibrary::load();
+        AtlasPixels icon = Atlas::decode(files_.icon);
+        SDL_SetWindowIcon(window_.get(), icon.surface());
     } catch (const std::runtime_error& e) {
-        why = e.what();
-    }
-    SurfaceHandle icon(images ? images->loadFile(files_.icon.string().c_str()) : nullptr);
-    if (icon) {
-        SDL_SetWindowIcon(window_.get(), icon.get());
-    } else {
-        log_.error("no window icon: " + files_.icon.string() + ": " +
-                   (images ? SDL_GetError() : why));
+        log_.error(std::string("no window icon: ") + e.what());
     }
 }
 

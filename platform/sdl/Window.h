@@ -76,8 +76,8 @@ public:
     // own title elsewhere).
     std::string titleSeenByDesktop() const;
 
-    // Gives the window the icon of files.icon, read with the picture library (loaded here); a
-    // missing or unreadable icon, or no library, is logged and the window goes on without.
+    // Gives the window the icon of files.icon (a QOI icon is decoded without the picture
+    // library); a missing or unreadable icon is logged and the window goes on without.
     // run() calls it once the first frame is up: the first frame waits for neither.
     void showIcon();
 

@@ -11,20 +11,7 @@ namespace {
 
 using platform::sdl::Atlas;
 
-struct SoftwareTarget {
-    SoftwareTarget(int w, int h)
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
-          renderer(SDL_CreateSoftwareRenderer(surface)) {}
-    ~SoftwareTarget() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    SoftwareTarget(const SoftwareTarget&) = delete;
-    SoftwareTarget& operator=(const SoftwareTarget&) = delete;
-
-    SDL_Surface* surface;
-    SDL_Renderer* renderer;
-};
+using sdltest::SoftwareTarget;
 
 // A picture of w x h in one colour, with its table.
 void writeAtlas(const sdltest::TempDir& dir, int w, int h, const std::string& table) {

@@ -106,6 +106,36 @@ TEST_F(MixerSoundTest, AMissingMixerLeavesASilentSoundAndOneLogLine) {
     EXPECT_NE(errors[0].find("libchan-no-such-mixer.so.0"), std::string::npos) << errors[0];
 }
 
+// SDL's disk driver stands in for a machine's audio: it opens a device only where it can write
+// its file. Where no device opens, the mixer is not even loaded (its name, here one that does
+// not exist, never shows in the log line); where one opens, the sound plays as before.
+TEST_F(MixerSoundTest, TheMixerLoadsOnlyWhereADeviceOpens) {
+    SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+    {
+        SDL_setenv("SDL_DISKAUDIOFILE", (dir / "no-such-folder" / "out.raw").string().c_str(), 1);
+        MixerSound sound(dir.path(), log, MixerSound::Start::Later, "libchan-no-such-mixer.so.0");
+        sound.start();
+        EXPECT_FALSE(sound.hasAudio());
+        sound.play("danh");
+        const auto errors = log.errors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].rfind("no audio, the game stays silent: ", 0), 0u) << errors[0];
+        EXPECT_EQ(errors[0].find("libchan-no-such-mixer"), std::string::npos) << errors[0];
+    }
+    {
+        SDL_setenv("SDL_DISKAUDIOFILE", (dir / "out.raw").string().c_str(), 1);
+        MemoryLog opened;
+        MixerSound sound(dir.path(), opened, MixerSound::Start::Later);
+        sound.setVolume(0.25f);
+        sound.start();
+        ASSERT_TRUE(sound.hasAudio()) << opened.errors().front();
+        EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 4);
+        sound.play("danh");
+        EXPECT_TRUE(opened.errors().empty());
+    }
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
 TEST_F(MixerSoundTest, VolumeIsClampedAndZeroIsSilent) {
     MixerSound sound(dir.path(), log);
     sound.setVolume(2.0f);

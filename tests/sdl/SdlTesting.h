@@ -18,6 +18,22 @@ inline void useHeadlessDrivers() {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
+// A software renderer drawing into a w x h picture of its own (ARGB8888).
+struct SoftwareTarget {
+    SoftwareTarget(int w, int h)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(surface)) {}
+    ~SoftwareTarget() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    SoftwareTarget(const SoftwareTarget&) = delete;
+    SoftwareTarget& operator=(const SoftwareTarget&) = delete;
+
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+};
+
 // A fresh folder under the system's temporary directory, removed with the object.
 class TempDir {
 public:

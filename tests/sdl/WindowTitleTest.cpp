@@ -5,6 +5,7 @@
 #include "platform/sdl/Window.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -60,17 +61,48 @@ TEST(WindowTitle, ReadsAsUtf8UnderX11) {
 #endif
 }
 
-TEST(WindowTitle, AMissingIconIsLoggedAndTheWindowStillOpens) {
+TEST(WindowTitle, AMissingOrBrokenIconIsLoggedAndTheWindowStillOpens) {
     sdltest::useHeadlessDrivers();
-    sdltest::TempDir dir;
-    sdltest::writeSolidAtlas(dir); // no icon.png beside the atlas
+    for (const char* icon : {"", "not a picture"}) {
+        SCOPED_TRACE(icon);
+        sdltest::TempDir dir;
+        sdltest::writeSolidAtlas(dir); // no icon beside the atlas
+        if (*icon) {
+            dir.write("icon.qoi", icon);
+        }
+        platform::MemoryLog log;
+        Window::Options options;
+        options.software = true;
+        Window window(options, AssetFiles::in(dir.path()), log);
+        window.showIcon();
+        EXPECT_EQ(window.titleSeenByDesktop(), options.title);
+        EXPECT_TRUE(log.contains("no window icon"));
+        EXPECT_TRUE(log.contains((dir / "icon.qoi").string()));
+    }
+}
+
+// The window's icon (QOI, set without the picture library) is the desktop's 128 px icon.
+TEST(WindowTitle, TheWindowIconIsTheDesktopIcon) {
+    const std::string dir = std::string(CHAN_SOURCE_DIR) + "/assets/";
+    const platform::sdl::AtlasPixels window = platform::sdl::Atlas::decode(dir + "icon.qoi");
+    const platform::sdl::AtlasPixels desktop = platform::sdl::Atlas::decode(dir + "icons/128.png");
+    ASSERT_EQ(window->w, 128);
+    ASSERT_EQ(window->h, 128);
+    ASSERT_EQ(desktop->w, 128);
+    ASSERT_EQ(desktop->h, 128);
+    for (int y = 0; y < 128; ++y) {
+        const auto* a = static_cast<const Uint8*>(window->pixels) + y * window->pitch;
+        const auto* b = static_cast<const Uint8*>(desktop->pixels) + y * desktop->pitch;
+        ASSERT_EQ(std::memcmp(a, b, 128 * 4), 0) << "row " << y;
+    }
+
+    sdltest::useHeadlessDrivers();
     platform::MemoryLog log;
     Window::Options options;
     options.software = true;
-    Window window(options, AssetFiles::in(dir.path()), log);
-    window.showIcon();
-    EXPECT_EQ(window.titleSeenByDesktop(), options.title);
-    EXPECT_TRUE(log.contains("no window icon"));
+    Window shown(options, AssetFiles::in(dir), log);
+    shown.showIcon();
+    EXPECT_FALSE(log.contains("no window icon"));
 }
 
 } // namespace
