@@ -65,6 +65,11 @@ void MixerSound::start() {
     // mixer would open it, tells. No device listed proves nothing: some drivers list none.
     if (!deviceOpens()) {
         log_.error(std::string("no audio, the game stays silent: ") + SDL_GetError());
+        // SDL's audio keeps a thread that looks for new devices ten times a second, which would
+        // keep an idle game busy for a sound it cannot play. Shutting the audio down waits for
+        // that thread (up to a tenth of a second), so it goes down beside the window.
+        subsystem_ = false;
+        shuttingDown_ = std::thread([] { SDL_QuitSubSystem(SDL_INIT_AUDIO); });
         return;
     }
     try {
@@ -103,7 +108,14 @@ bool MixerSound::deviceOpens() {
     return true;
 }
 
+void MixerSound::settle() {
+    if (shuttingDown_.joinable()) {
+        shuttingDown_.join();
+    }
+}
+
 MixerSound::~MixerSound() {
+    settle();
     if (open_) {
         mix_->haltChannel(-1);
         clips_.clear();

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace platform::sdl {
 
@@ -42,9 +43,12 @@ public:
     void setVolume(float volume) override;
     float volume() const override { return volume_; }
 
-    // Opens the audio device; only the first call does anything.
+    // Opens the audio device; only the first call does anything. Where no device opens, SDL's
+    // audio is shut down on a thread of its own.
     void start();
     bool hasAudio() const { return open_; }
+    // Waits until SDL's audio is shut down where start() found no device (the destructor does).
+    void settle();
 
 private:
     struct Library;
@@ -61,8 +65,10 @@ private:
     platform::Log& log_;
     std::string library_;
     bool started_ = false;
-    // The audio subsystem is up (even when no device opened) and is shut down with the sound.
+    // The audio subsystem is up and is shut down with the sound (where a device opened, even if
+    // the mixer then failed).
     bool subsystem_ = false;
+    std::thread shuttingDown_;
     bool open_ = false;
     float volume_ = 1.0f;
     // SDL2_mixer's entry points, once start() has loaded it; declared before the clips, which

@@ -121,6 +121,11 @@ TEST_F(MixerSoundTest, TheMixerLoadsOnlyWhereADeviceOpens) {
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0].rfind("no audio, the game stays silent: ", 0), 0u) << errors[0];
         EXPECT_EQ(errors[0].find("libchan-no-such-mixer"), std::string::npos) << errors[0];
+        // Nor does SDL's audio stay up (with its thread looking for devices) for nothing.
+        sound.settle();
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+        sound.play("danh");
+        EXPECT_EQ(log.errors().size(), 1u);
     }
     {
         SDL_setenv("SDL_DISKAUDIOFILE", (dir / "out.raw").string().c_str(), 1);
