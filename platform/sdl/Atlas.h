@@ -168,7 +168,9 @@ private:
         PackedSprites::Packed packed;
     };
     std::vector<std::future<std::vector<Encoded>>> encoding_;
-    static constexpr std::size_t ENCODERS = 4;
+    // Two: done well before the menu's first frame needs them; four finished sooner but slowed
+    // the main thread's start beside them by more (2-3 ms to the first frame, not 1).
+    static constexpr std::size_t ENCODERS = 2;
 };
 
 } // namespace platform::sdl
