@@ -168,8 +168,8 @@ private:
         PackedSprites::Packed packed;
     };
     std::vector<std::future<std::vector<Encoded>>> encoding_;
-    // Two: done well before the menu's first frame needs them; four finished sooner but slowed
-    // the main thread's start beside them by more (2-3 ms to the first frame, not 1).
+    // Two: done before the menu's first frame needs them; four finished sooner but slowed the
+    // main thread's start beside them (the first frame 2-3 ms later).
     static constexpr std::size_t ENCODERS = 2;
 };
 
