@@ -242,10 +242,13 @@ bool Painter::drawComposite(std::size_t first, std::size_t count, bool inner) {
     const std::size_t hash = std::hash<std::string>{}(key_);
     auto [it, isNew] = lastSeen_.try_emplace(head.node);
     Seen& seen = it->second;
-    const bool changed = !isNew && seen.frame + 1 == frame_ && seen.hash != hash;
+    const bool lastFrame = !isNew && seen.frame + 1 == frame_;
+    const bool changed = lastFrame && seen.hash != hash;
+    const bool moved = lastFrame && !(seen.world == head.world);
     const bool rested = seen.found;
     seen.hash = hash;
     seen.frame = frame_;
+    seen.world = head.world;
     const Composites::Picture* picture = composed_.find(key_);
     seen.found = picture != nullptr;
     bool exact = seen.found;
@@ -280,7 +283,8 @@ bool Painter::drawComposite(std::size_t first, std::size_t count, bool inner) {
         return true;
     }
     const Transform& world = head.world;
-    if (software_ && world.rotation != 0.0f && world.scale.x > 0.0f && world.scale.y > 0.0f) {
+    if (software_ && moved && world.rotation != 0.0f && world.scale.x > 0.0f &&
+        world.scale.y > 0.0f) {
         copyTurned(*picture, world);
     } else {
         Fan::whole(picture->size, fan_);
@@ -292,8 +296,9 @@ bool Painter::drawComposite(std::size_t first, std::size_t count, bool inner) {
 
 void Painter::copyTurned(const Composites::Picture& picture, const Transform& world) {
     // SDL's software renderer fills turned triangles a pixel at a time, about three times
-    // slower than it turns a whole picture, so a turned picture (a fan card while the fan
-    // spreads) is copied turned; it takes the nearest texel, as the triangles do.
+    // slower than it turns a whole picture, so a turned picture on its way (a fan card while
+    // the fan spreads) is copied turned; it takes the nearest texel, as the triangles do, but
+    // blends a shade apart here and there, so a picture at rest is still drawn as triangles.
     flush();
     const Vec2 centre = world.apply(picture.centre);
     const float w = picture.size.x * world.scale.x;

@@ -101,11 +101,13 @@ private:
     float pixelsPerUnit_ = 1.0f;
     std::unordered_map<const Node*, std::size_t> groupSizes_;
     // Each subtree as it was last drawn: its key's hash, that frame, whether its picture was
-    // already made then (it rested), and the key of the last picture made or found for it.
+    // already made then (it rested), where it lay, and the key of the last picture made or
+    // found for it.
     struct Seen {
         std::size_t hash = 0;
         std::uint64_t frame = 0;
         bool found = false;
+        Transform world;
         std::string drawn;
     };
     std::unordered_map<const Node*, Seen> lastSeen_;

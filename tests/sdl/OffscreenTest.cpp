@@ -491,3 +491,24 @@ TEST_F(OffscreenTest, AGlidingSubtreeIsDrawnFromItsLastPictureUntilItRests) {
         }
     }
 }
+
+// A turned picture on its way (a fan card while the fan spreads) is copied turned rather than
+// filled as triangles: each frame it lies where its parts would, its mark up its own axis.
+TEST_F(OffscreenTest, ATurningSubtreeLiesWhereItsPartsWould) {
+    Node& card = scene.root().addChild<Node>("card");
+    card.setDrawnAsOne(true);
+    card.setPosition(100.0f, -50.0f);
+    sprite(card, "white", {}, {100.0f, 160.0f}, 0);
+    sprite(card, "green", {0.0f, 40.0f}, {40.0f, 40.0f}, 1);
+    Offscreen one(files, log);
+    for (const float degrees : {20.0f, 24.0f, 28.0f, -15.0f}) {
+        card.setRotation(degrees);
+        one.render(scene);
+        EXPECT_EQ(one.painter().compositesDrawn(), 1u) << degrees;
+        const float c = std::cos(degrees * 3.14159265f / 180.0f);
+        const float s = std::sin(degrees * 3.14159265f / 180.0f);
+        EXPECT_EQ(at(one, 100.0f - 40.0f * s, -50.0f + 40.0f * c), GREEN) << degrees;
+        EXPECT_EQ(at(one, 100.0f + 30.0f * s, -50.0f - 30.0f * c), WHITE) << degrees;
+        EXPECT_EQ(at(one, 100.0f + 60.0f * c, -50.0f + 60.0f * s), BLACK) << "beside, " << degrees;
+    }
+}
