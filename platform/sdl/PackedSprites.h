@@ -53,7 +53,6 @@ public:
 
     std::size_t textures() const { return textures_; }
     std::size_t packedBytes() const;
-    std::size_t limit() const { return limit_; }
 
 private:
     struct Entry {
